@@ -1,0 +1,352 @@
+#include "catalogue/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "units/numbers.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace plx {
+
+namespace {
+
+QString ErrText(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no connection");
+}
+
+QVariant ColumnValue(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, i));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                sqlite3_column_bytes(st, i)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                       sqlite3_column_bytes(st, i)));
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DbRow
+
+DbRow::DbRow(QStringList names, QVariantList values)
+    : names_(std::move(names)), values_(std::move(values)) {}
+
+int DbRow::index(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool DbRow::has(const QString& name) const { return index(name) >= 0; }
+
+QVariant DbRow::value(const QString& name) const {
+    int i = index(name);
+    return i < 0 ? QVariant() : values_[i];
+}
+
+double DbRow::num(const QString& name) const {
+    QVariant v = value(name);
+    if (!v.isValid() || v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) return ParseNumber(v.toString()).value_or(0);
+    return v.toDouble();
+}
+
+QString DbRow::text(const QString& name) const {
+    QVariant v = value(name);
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return NumText(v.toDouble());
+    return v.toString();
+}
+
+qint16 DbRow::int16(const QString& name) const { return ToInt16(num(name)); }
+
+bool DbRow::flag(const QString& name) const { return num(name) != 0; }
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, sqlite3_stmt* st, QString sql)
+    : db_(db), st_(st), sql_(std::move(sql)) {}
+
+Statement::Statement(Statement&& o) noexcept
+    : db_(o.db_), st_(o.st_), sql_(std::move(o.sql_)), cols_(std::move(o.cols_)) {
+    o.st_ = nullptr;
+    o.db_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        if (st_) sqlite3_finalize(st_);
+        db_ = o.db_;
+        st_ = o.st_;
+        sql_ = std::move(o.sql_);
+        cols_ = std::move(o.cols_);
+        o.st_ = nullptr;
+        o.db_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    if (st_) sqlite3_finalize(st_);
+}
+
+Statement& Statement::bind(int i, const QVariant& v) {
+    int rc;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st_, i);
+    } else {
+        switch (v.typeId()) {
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(st_, i, v.toBool() ? -1 : 0);
+                break;
+            case QMetaType::Int:
+            case QMetaType::Short:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(st_, i, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st_, i, v.toDouble());
+                break;
+            default: {
+                QByteArray u = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st_, i, u.constData(), u.size(), SQLITE_TRANSIENT);
+            }
+        }
+    }
+    if (rc != SQLITE_OK) throw DbError(ErrText(db_), rc);
+    return *this;
+}
+
+Statement& Statement::bindAll(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
+    return *this;
+}
+
+bool Statement::next() {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    QString msg = ErrText(db_);
+    sqlite3_reset(st_);
+    throw DbError(msg, rc);
+}
+
+void Statement::run() {
+    while (next()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(st_); }
+
+QString Statement::columnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(st_, i));
+}
+
+int Statement::columnIndex(const QString& name) const {
+    if (cols_.isEmpty()) {
+        int n = columnCount();
+        for (int i = n - 1; i >= 0; --i) cols_.insert(columnName(i).toLower(), i);
+    }
+    return cols_.value(name.toLower(), -1);
+}
+
+QVariant Statement::value(int i) const { return ColumnValue(st_, i); }
+
+QVariant Statement::value(const QString& name) const {
+    int i = columnIndex(name);
+    return i < 0 ? QVariant() : value(i);
+}
+
+double Statement::num(int i) const {
+    if (sqlite3_column_type(st_, i) == SQLITE_NULL) return 0;
+    return sqlite3_column_double(st_, i);
+}
+
+DbRow Statement::row() const {
+    QStringList names;
+    QVariantList values;
+    int n = columnCount();
+    for (int i = 0; i < n; ++i) {
+        names << columnName(i);
+        values << value(i);
+    }
+    return DbRow(names, values);
+}
+
+// ---------------------------------------------------------------- Database
+
+namespace {
+
+sqlite3* OpenKeyed(const QString& path, const QString& key, int flags) {
+    sqlite3* db = nullptr;
+    QByteArray p = path.toUtf8();
+    int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        QString msg = ErrText(db);
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("The product database \"%1\" could not be opened: %2")
+                          .arg(path, msg),
+                      rc);
+    }
+    QByteArray k = key.toUtf8();
+    sqlite3_key(db, k.constData(), k.size());
+    return db;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path, const QString& key) {
+    QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        throw DbError(QStringLiteral("The product database \"%1\" does not exist.").arg(path));
+    sqlite3* db = OpenKeyed(path, key, SQLITE_OPEN_READWRITE);
+    // The key is only checked when the first page is read.
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(err);
+        sqlite3_close(db);
+        if (rc == SQLITE_NOTADB)
+            throw DbError(QStringLiteral("The product database \"%1\" could not be read: the "
+                                         "password is wrong or the file is not a product "
+                                         "database.")
+                              .arg(path),
+                          rc);
+        throw DbError(QStringLiteral("The product database \"%1\" is damaged and could not be "
+                                     "read.")
+                          .arg(path),
+                      rc);
+    }
+    rc = sqlite3_exec(db, "PRAGMA quick_check;", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(err);
+        sqlite3_close(db);
+        throw DbError(
+            QStringLiteral("The product database \"%1\" is damaged and could not be read.")
+                .arg(path),
+            rc);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    std::unique_ptr<Database> out(new Database);
+    out->db_ = db;
+    out->path_ = path;
+    return out;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& key) {
+    QFile::remove(path);
+    sqlite3* db = OpenKeyed(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    std::unique_ptr<Database> out(new Database);
+    out->db_ = db;
+    out->path_ = path;
+    return out;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+    cache_.clear();
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::execScript(const QString& sql) {
+    if (!db_) throw DbError(QStringLiteral("The product database is not open."));
+    char* err = nullptr;
+    QByteArray u = sql.toUtf8();
+    int rc = sqlite3_exec(db_, u.constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        QString msg = err ? QString::fromUtf8(err) : ErrText(db_);
+        sqlite3_free(err);
+        throw DbError(msg, rc);
+    }
+}
+
+Statement Database::prepare(const QString& sql) {
+    if (!db_) throw DbError(QStringLiteral("The product database is not open."));
+    sqlite3_stmt* st = nullptr;
+    QByteArray u = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db_, u.constData(), u.size(), &st, nullptr);
+    if (rc != SQLITE_OK) throw DbError(ErrText(db_), rc);
+    if (!st) throw DbError(QStringLiteral("Empty statement."));
+    return Statement(db_, st, sql);
+}
+
+Statement& Database::cached(const QString& sql) {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) it = cache_.insert(sql, std::make_shared<Statement>(prepare(sql)));
+    Statement& st = **it;
+    st.reset();
+    return st;
+}
+
+void Database::exec(const QString& sql, const QVariantList& binds) {
+    Statement& st = cached(sql);
+    st.bindAll(binds);
+    st.run();
+    st.reset();
+}
+
+QList<DbRow> Database::query(const QString& sql, const QVariantList& binds) {
+    Statement st = prepare(sql);
+    st.bindAll(binds);
+    QList<DbRow> rows;
+    while (st.next()) rows.append(st.row());
+    return rows;
+}
+
+std::optional<DbRow> Database::first(const QString& sql, const QVariantList& binds) {
+    Statement& st = cached(sql);
+    st.bindAll(binds);
+    std::optional<DbRow> r;
+    if (st.next()) r = st.row();
+    st.reset();
+    return r;
+}
+
+bool Database::hasTable(const QString& name) {
+    return first(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                                "AND name = ? COLLATE NOCASE"),
+                 {name})
+        .has_value();
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { db_.execScript(QStringLiteral("BEGIN")); }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_.execScript(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.execScript(QStringLiteral("COMMIT"));
+    done_ = true;
+}
+
+}  // namespace plx

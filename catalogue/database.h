@@ -1,0 +1,129 @@
+#pragma once
+/// A small RAII wrapper over the SQLCipher C API: one connection, prepared statements with
+/// bound values, rows read by column name (without regard to case, as the catalogue's
+/// statements expect).
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plx {
+
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& text, int code = 0)
+        : std::runtime_error(text.toStdString()), code_(code) {}
+    int code() const { return code_; }
+    QString text() const { return QString::fromStdString(what()); }
+
+private:
+    int code_;
+};
+
+/// One row of a result, detached from its statement.
+class DbRow {
+public:
+    DbRow() = default;
+    DbRow(QStringList names, QVariantList values);
+    bool has(const QString& name) const;
+    QVariant value(const QString& name) const;  // invalid QVariant when absent or NULL
+    double num(const QString& name) const;      // NULL or absent gives 0
+    QString text(const QString& name) const;    // NULL or absent gives ""
+    qint16 int16(const QString& name) const;    // halves to even; throws MathError beyond range
+    bool flag(const QString& name) const;       // non-zero
+    const QStringList& names() const { return names_; }
+    const QVariantList& values() const { return values_; }
+
+private:
+    int index(const QString& name) const;
+    QStringList names_;
+    QVariantList values_;
+};
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, sqlite3_stmt* st, QString sql);
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(int oneBased, const QVariant& v);
+    Statement& bindAll(const QVariantList& values);
+    /// Steps once; true while a row is current. Throws DbError on failure.
+    bool next();
+    /// Runs a statement without result to its end.
+    void run();
+    void reset();  // ready to run again, bindings cleared
+    int columnCount() const;
+    QString columnName(int i) const;
+    int columnIndex(const QString& name) const;  // -1 when absent
+    QVariant value(int i) const;
+    QVariant value(const QString& name) const;
+    double num(int i) const;
+    DbRow row() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    QString sql_;
+    mutable QHash<QString, int> cols_;
+};
+
+class Database {
+public:
+    /// Opens an existing encrypted database file. Throws DbError with a message that says
+    /// what is wrong: missing file, wrong password or not a database, damaged file.
+    static std::unique_ptr<Database> open(const QString& path, const QString& key);
+    /// Creates (or overwrites) an encrypted database file.
+    static std::unique_ptr<Database> create(const QString& path, const QString& key);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Runs one or more statements that take no values.
+    void execScript(const QString& sql);
+    /// Runs one statement with bound values.
+    void exec(const QString& sql, const QVariantList& binds = {});
+    Statement prepare(const QString& sql);
+    /// A prepared statement kept for reuse, reset and with its bindings cleared.
+    Statement& cached(const QString& sql);
+    QList<DbRow> query(const QString& sql, const QVariantList& binds = {});
+    std::optional<DbRow> first(const QString& sql, const QVariantList& binds = {});
+    bool hasTable(const QString& name);
+
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_; }
+    QString path() const { return path_; }
+
+private:
+    Database() = default;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QHash<QString, std::shared_ptr<Statement>> cache_;
+};
+
+/// BEGIN on construction, ROLLBACK on destruction unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace plx

@@ -1,0 +1,29 @@
+#pragma once
+/// Small look-ups of the product catalogue. Each reads its rows and releases them before it
+/// returns; a query without a row is no error.
+
+#include <QString>
+#include <QStringList>
+
+#include "catalogue/database.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+QString GetOrientationDesc(Database& db, qint16 orientationId);  // "" when none
+qint16 GetWidthID(Database& db, double width);                     // 0 when none
+qint16 GetDepthID(Database& db, double depth);                     // 0 when none
+double GetDepthDesc(Database& db, qint16 depthId);                 // 0 when none
+/// Section size x the product's price, rounded to 4 places (halves to even); 0 when none.
+Money ProductPrice(Database& db, qint16 productId, double sectionSize);
+/// Whether the product offers that width and depth for the member type with at least that
+/// many plies. `memberType` is "C", "S" or "H".
+bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint16 widthId,
+                 qint16 depthId, qint16 plies);
+
+/// Every table the programs use.
+const QStringList& CatalogueTables();
+/// The tables of CatalogueTables() the database lacks.
+QStringList MissingTables(Database& db);
+
+}  // namespace plx

@@ -1,0 +1,114 @@
+#include "shell/config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace plx {
+
+QString GetIniValue(const QString& file, const QString& section, const QString& key,
+                    const QString& def) {
+    QString result = def;
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&f);
+        bool inSection = false, found = false;
+        while (!in.atEnd() && !found) {
+            QString line = in.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+            if (line.startsWith(QLatin1Char('['))) {
+                int close = line.indexOf(QLatin1Char(']'));
+                QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+                inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            if (!inSection) continue;
+            int eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0) continue;
+            if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                result = line.mid(eq + 1).trimmed();
+                found = true;
+            }
+        }
+    }
+    // The profile reader fills at most 254 characters of a 256-character buffer.
+    result = result.trimmed();
+    if (result.size() > 254) result.truncate(254);
+    return result;
+}
+
+QString JoinPath(const QString& base, const QString& relative) {
+    QString b = base;
+    QString r = relative;
+    b.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (r.startsWith(QLatin1Char('/'))) r.remove(0, 1);
+    if (b.isEmpty()) return r;
+    if (!b.endsWith(QLatin1Char('/'))) b += QLatin1Char('/');
+    return b + r;
+}
+
+QString ResolveCaseInsensitive(const QString& path) {
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty() || QFileInfo::exists(p)) return p;
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur = absolute ? QStringLiteral("/") : QStringLiteral(".");
+    QString built = absolute ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        QDir d(cur);
+        QString next = parts[i];
+        if (!QFileInfo::exists(d.filePath(next))) {
+            const QStringList entries = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            bool hit = false;
+            for (const QString& e : entries)
+                if (e.compare(next, Qt::CaseInsensitive) == 0) {
+                    next = e;
+                    hit = true;
+                    break;
+                }
+            if (!hit) return p;
+        }
+        cur = d.filePath(next);
+        built = (built.isEmpty() || built.endsWith(QLatin1Char('/'))) ? built + next
+                                                                      : built + "/" + next;
+    }
+    return built;
+}
+
+Installation Installation::FromIni(const QString& iniPath) {
+    Installation in;
+    in.IniFilePath = iniPath;
+    QString base = GetIniValue(iniPath, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    in.BasePath = base + QLatin1Char('/');
+    in.DbDir = GetIniValue(iniPath, QStringLiteral("DIRS"), QStringLiteral("DBDIR"));
+    const QString pxdb = GetIniValue(iniPath, QStringLiteral("FILES"), QStringLiteral("PXDB"));
+    in.DatabasePath = ResolveCaseInsensitive(JoinPath(JoinPath(in.BasePath, in.DbDir), pxdb));
+    in.VersionString = plx::VersionString();
+    in.DbPassword = GetIniValue(iniPath, QStringLiteral("DATABASE"), QStringLiteral("PASSWORD"));
+    if (in.DbPassword.isEmpty()) in.DbPassword = QStringLiteral("QmRv");
+    return in;
+}
+
+QString Installation::dir(const QString& key) const {
+    QString d = GetIniValue(IniFilePath, QStringLiteral("DIRS"), key);
+    QString p = JoinPath(BasePath, d);
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
+    return ResolveCaseInsensitive(p);
+}
+
+QString Installation::dirFile(const QString& key, const QString& fileName) const {
+    QString d = GetIniValue(IniFilePath, QStringLiteral("DIRS"), key);
+    return ResolveCaseInsensitive(JoinPath(JoinPath(BasePath, d), fileName));
+}
+
+QString Installation::lockPath() const {
+    return ResolveCaseInsensitive(JoinPath(BasePath, QStringLiteral("BIN/KP-Wall.ldb")));
+}
+
+QString VersionString() { return QStringLiteral(PLX_VERSION_STRING); }
+
+}  // namespace plx

@@ -1,0 +1,18 @@
+#pragma once
+/// The design constants of the table "Constants".
+
+#include "catalogue/database.h"
+#include "shell/designstate.h"
+
+namespace plx {
+
+/// Reads every row of "Constants" into the design state: keys compared in upper case, the
+/// later of two equal keys wins, whole-number constants rounded half to even. A missing key
+/// leaves its constant unchanged. Throws DbError or MathError (a value beyond 16 bits).
+void LoadConstants(Database& db, DesignState& s);
+
+/// The duration factors' defaults after their lists are filled: bending 1.60; compression
+/// 1.60 for columns and studs, 1.00 for headers. A factor already set stays.
+void ApplyDurationDefaults(DesignState& s);
+
+}  // namespace plx

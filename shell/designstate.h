@@ -1,0 +1,139 @@
+#pragma once
+/// The one design the program works on: member, product, wind inputs, scalar values,
+/// constants and working values. Owned by the application and handed by reference to every
+/// subsystem; nothing else holds design data.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace plx {
+
+struct MemberData {
+    QString MemberType;           // "C", "S" or "H", upper case
+    double TributaryWidth = 0;    // feet
+    double Height = 0;            // feet (a header's rough opening)
+    double AxialLoad = 0;         // lbs ("C","S") or plf ("H")
+    double Span = 0;              // feet
+    double VerticalLoad = 0;      // copy of AxialLoad
+    double Depth = 0;             // inches
+    qint16 Plies = 0;
+    double Width = 0;             // inches, one ply
+    double TotalWidth = 0;        // inches
+    bool TribWidthTyped = false;
+};
+
+struct ProductSpec {
+    qint16 ProductTypeID = 0;
+    double ShearModElas = 0;
+    double ModElas = 0;
+    double FlexStress = 0;
+    double CompPerpPar = 0;
+    double CompPerpPerp = 0;
+    double CompPar = 0;
+    double HorizShr = 0;
+    double SizeFact = 0;
+    QString ProductType;
+    double PlankHorizShr = 0;
+    double PlankFlexStress = 0;
+    double PlankCompPerp = 0;
+    QString Orientation;
+    double PlankSizeFact = 0;
+};
+
+struct WindData {
+    QString WindSpeedText;
+    QString ExposureType;
+    qint16 HurricaneArea = 0;  // -1 true
+    double Importance = 0;
+    QString MeanRoofHght;
+    QString OccupancyType;
+    QString TribWidthIndex;
+};
+
+/// Values one check leaves for a later check of the same run.
+struct CheckWorking {
+    double w = 0;       // lateral load per inch of height
+    double M = 0;       // moment, inch-pounds
+    double I = 0;       // moment of inertia
+    double fb = 0;      // bending stress
+    double Fpb = 0;     // F'b
+    double lambdaB = 0, lambdaD = 0, lambda = 0;
+    double FcStar = 0, FcE = 0, FcE1 = 0, Fpc = 0, fc = 0;
+    // header checks
+    double L = 0;       // design span, feet
+    double fb1 = 0;     // vertical bending stress
+    double FbStar = 0;  // FlexStress times size factor
+    bool headerPassed = true;
+};
+
+struct DesignState {
+    MemberData member;
+    ProductSpec product;
+    WindData wind;
+
+    // Scalar design values
+    double UnbracedLengthWidth = 0;
+    double UnbracedLengthDepth = 0;
+    double CompressionDurationFactor = 0;
+    double BendingDurationFactor = 0;
+    double KCE = 0;
+    double KF = 0;
+    double C = 0;
+    double WindLoad = 0;
+    double WindLoadPLF = 0;
+    double DeflectionPressure = 0;
+    QString BuildingCode;
+    double BasicWindSpeed = 0;
+    qint16 NailSize = 0, NailQTY = 0, SHWValue = 0, SHWQty = 0;
+    QString SHWNailing;
+    double ShearModulusElasticity = 0, ModulusElasticity = 0, FlexuralStress = 0,
+           CompressionPerpParallel = 0, CompressionPerpPerpendicular = 0,
+           CompressionParallel = 0, HorizontalShear = 0;
+    double SizeFactor = 0;
+    QString CheckOutcome;
+    bool SettingsChanged = false;
+    bool PlateCompressionExceeded = false;
+
+    // Design constants (table "Constants")
+    double BuckleLengthCoef = 0;
+    qint16 BeamStabilityFactor = 0;
+    qint16 CurvatureFactor = 0;
+    qint16 ColumnDeflectionLimit = 0;
+    qint16 FlatUseFactor = 0;
+    qint16 FormFactor = 0;
+    qint16 TemperatureFactor = 0;
+    qint16 VolumeFactor = 0;
+    qint16 WetServiceFactor = 0;
+    double PlateValue = 0;
+    double ColumnDeflectionStatic = 0;
+    double StudDeflectionStatic = 0;
+    double HeaderDeflectionStatic = 0;
+    double StudDeflectionLimit = 0;
+    double HeaderDeflectionLimit = 0;
+
+    // Wind working values
+    double RoofHeight = 0;
+    double WindSpan = 0;
+    double ImportanceFactor = 0;
+    QString WindSpeedChoice;
+    QString OccupancyChoice;
+    double PressureCoefficient = 0;
+    qint16 HurricaneProne = 0;
+    double CalculatedWindLoad = 0;
+    qint16 WindLoadOverridden = 0;
+
+    // Length entry
+    double LastLengthInches = 0;
+    qint32 InputUnitCode = 0;
+    QString LengthGotFocusValue;
+
+    CheckWorking work;
+};
+
+/// When Depth equals Width x Plies exactly, each edge/plank pair of values takes the smaller.
+void ApplySquareSectionRule(DesignState& s);
+
+/// "Column", "Stud", "Header" for "C", "S", "H" (any case); "" otherwise.
+QString MemberTypeWord(const QString& memberType);
+
+}  // namespace plx

@@ -1,0 +1,143 @@
+#include "units/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace plx {
+
+QString NumText(double v) {
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (v == 0) return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", v);
+    QString s = QString::fromLatin1(buf);
+    // %G pads the exponent to two digits, as wanted ("1E-05"); strip a mantissa's zeros only.
+    int e = s.indexOf(QLatin1Char('E'));
+    QString mant = e >= 0 ? s.left(e) : s;
+    QString exp = e >= 0 ? s.mid(e) : QString();
+    if (mant.contains(QLatin1Char('.'))) {
+        while (mant.endsWith(QLatin1Char('0'))) mant.chop(1);
+        if (mant.endsWith(QLatin1Char('.'))) mant.chop(1);
+    }
+    if (mant == QLatin1String("-0")) mant = QStringLiteral("0");
+    return mant + exp;
+}
+
+double RoundHalfEven(double v, int places) {
+    if (!std::isfinite(v)) return v;
+    if (places < 0) places = 0;
+    // glibc formats from the exact binary value and breaks exact ties to even.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", places, v);
+    double r = std::strtod(buf, nullptr);
+    return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+QString FormatFixed(double v, int decimals) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    QString s = QString::fromLatin1(buf);
+    if (s.startsWith(QLatin1Char('-'))) {
+        bool allZero = true;
+        for (QChar c : s.mid(1))
+            if (c != QLatin1Char('0') && c != QLatin1Char('.')) allZero = false;
+        if (allZero) s.remove(0, 1);
+    }
+    return s;
+}
+
+QString FormatGrouped2(double v) {
+    QString s = FormatFixed(v, 2);
+    bool neg = s.startsWith(QLatin1Char('-'));
+    if (neg) s.remove(0, 1);
+    int dot = s.indexOf(QLatin1Char('.'));
+    QString whole = s.left(dot), frac = s.mid(dot);
+    QString out;
+    for (int i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out += QLatin1Char(',');
+        out += whole[i];
+    }
+    return (neg ? QStringLiteral("-") : QString()) + out + frac;
+}
+
+std::optional<qint16> TryInt16(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double r = RoundHalfEven(v, 0);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+qint16 ToInt16(double v) {
+    auto r = TryInt16(v);
+    if (!r) throw MathError("Overflow");
+    return *r;
+}
+
+std::optional<double> ParseNumber(const QString& text) {
+    QByteArray b = text.trimmed().toLatin1();
+    if (b.isEmpty()) return std::nullopt;
+    for (char c : b)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+              c == 'e' || c == 'E'))
+            return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(b.constData(), &end);
+    if (end != b.constData() + b.size()) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+double LeadingNumber(const QString& text) {
+    QByteArray b;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            b += c.toLatin1();
+    // longest prefix: sign, digits with one ".", optional exponent
+    int i = 0, n = b.size();
+    if (i < n && (b[i] == '+' || b[i] == '-')) ++i;
+    int digits = 0;
+    bool dot = false;
+    while (i < n && (std::isdigit(static_cast<unsigned char>(b[i])) || (b[i] == '.' && !dot))) {
+        if (b[i] == '.') dot = true; else ++digits;
+        ++i;
+    }
+    if (digits == 0) return 0.0;
+    int mantEnd = i;
+    if (i < n && (b[i] == 'e' || b[i] == 'E')) {
+        int j = i + 1;
+        if (j < n && (b[j] == '+' || b[j] == '-')) ++j;
+        int ed = 0;
+        while (j < n && std::isdigit(static_cast<unsigned char>(b[j]))) { ++j; ++ed; }
+        if (ed > 0) mantEnd = j;
+    }
+    QByteArray num = b.left(mantEnd);
+    double v = std::strtod(num.constData(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+Money Money::FromDouble(double v) {
+    Money m;
+    double r = RoundHalfEven(v, 4);
+    m.units = static_cast<std::int64_t>(std::llround(r * 10000.0));
+    return m;
+}
+
+QString Money::text() const { return NumText(toDouble()); }
+
+QString Money::grouped2() const {
+    // Exact on the fixed-point value: ties of the 4-decimal amount go to the even cent.
+    std::int64_t u = units;
+    bool neg = u < 0;
+    if (neg) u = -u;
+    std::int64_t cents = u / 100, rest = u % 100;
+    if (rest > 50 || (rest == 50 && (cents % 2) == 1)) ++cents;
+    double v = static_cast<double>(cents) / 100.0;
+    QString s = FormatGrouped2(v);
+    return (neg && cents != 0) ? QStringLiteral("-") + s : s;
+}
+
+}  // namespace plx

@@ -1,0 +1,62 @@
+#pragma once
+/// Number texts and rounding shared by every subsystem: cells, files, SQL and messages all
+/// write numbers the same way.
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace plx {
+
+/// Raised by the checked helpers below (and the engine's checked arithmetic): a division by
+/// zero, the root of a negative number, an overflow. Callers that must survive it catch it.
+class MathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plain decimal text of a double: at most 15 significant digits, no trailing zeros, no
+/// grouping, "." as decimal point; exponent form ("1E-05", "1E+15") only for very small or
+/// large magnitudes.
+QString NumText(double v);
+
+/// Rounds to `places` decimals; an exact half goes to the even neighbour. The decision is made
+/// on the exact binary value (2.675 is below the half and gives 2.67).
+double RoundHalfEven(double v, int places = 0);
+
+/// Fixed decimals ("#0.00" is FormatFixed(v, 2)): at least one digit before the point.
+QString FormatFixed(double v, int decimals);
+
+/// "#,##0.00": grouped thousands with ",", two decimals.
+QString FormatGrouped2(double v);
+
+/// Whole number, halves to even, checked against the 16-bit range. Throws MathError
+/// ("Overflow") outside it.
+qint16 ToInt16(double v);
+
+/// As ToInt16, but without throwing.
+std::optional<qint16> TryInt16(double v);
+
+/// Parses a number text the way files and SQL write them ("." decimal point, optional sign and
+/// exponent, surrounding blanks allowed). Empty or anything else gives nullopt.
+std::optional<double> ParseNumber(const QString& text);
+
+/// The leading numeric part of a text (blanks ignored, stops at the first other character);
+/// 0 when there is none. "5'" gives 5, "FT" gives 0.
+double LeadingNumber(const QString& text);
+
+/// Fixed-point money with four decimals, held as ten-thousandths.
+struct Money {
+    std::int64_t units = 0;  // 1/10000
+    static Money FromDouble(double v);  // rounds to 4 places, halves to even
+    double toDouble() const { return static_cast<double>(units) / 10000.0; }
+    QString text() const;                 // plain decimal text, as NumText
+    QString grouped2() const;             // "#,##0.00"
+    bool isZero() const { return units == 0; }
+    friend bool operator<(Money a, Money b) { return a.units < b.units; }
+    friend bool operator==(Money a, Money b) { return a.units == b.units; }
+};
+
+}  // namespace plx
