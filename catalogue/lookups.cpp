@@ -38,15 +38,16 @@ bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint
                  qint16 depthId, qint16 plies) {
     QString sql = QStringLiteral(
         "SELECT * FROM Product_Sizes WHERE Product_ID = ? AND Width_ID = ? AND Depth_ID = ?");
-    if (memberType == QLatin1String("C"))
-        sql += QStringLiteral(" AND [Column] <> 0 AND Max_Ply_ID_Column >= ?");
-    else if (memberType == QLatin1String("S"))
-        sql += QStringLiteral(" AND [Stud] <> 0 AND Max_Ply_ID_Stud >= ?");
-    else if (memberType == QLatin1String("H"))
-        sql += QStringLiteral(" AND [Header] <> 0 AND Max_Ply_ID_Header >= ?");
     QVariantList binds{static_cast<int>(productId), static_cast<int>(widthId),
                        static_cast<int>(depthId)};
-    if (sql.endsWith(QLatin1Char('?'))) binds << static_cast<int>(plies);
+    const QString word = memberType == QLatin1String("C")   ? QStringLiteral("Column")
+                         : memberType == QLatin1String("S") ? QStringLiteral("Stud")
+                         : memberType == QLatin1String("H") ? QStringLiteral("Header")
+                                                            : QString();
+    if (!word.isEmpty()) {
+        sql += QStringLiteral(" AND [%1] <> 0 AND Max_Ply_ID_%1 >= ?").arg(word);
+        binds << static_cast<int>(plies);
+    }
     Statement& st = db.cached(sql);
     st.bindAll(binds);
     bool any = st.next();

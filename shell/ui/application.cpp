@@ -1,12 +1,186 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "shell/headless.h"
+#include "shell/mainpresenter.h"
+#include "shell/session.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/messagebox.h"
 
 namespace plx {
 
+namespace {
+
+struct CommandLine {
+    bool check = false, search = false, json = false, noSplash = false, help = false;
+    QString iniPath;
+    QStringList files;
+    QString products, widths, plies, depths;
+    QString error;
+};
+
+CommandLine Parse(const QStringList& args) {
+    CommandLine c;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) {
+                c.error = QStringLiteral("%1 needs a value.").arg(a);
+                return;
+            }
+            into = args[++i];
+        };
+        if (a == QLatin1String("--check")) c.check = true;
+        else if (a == QLatin1String("--search")) c.search = true;
+        else if (a == QLatin1String("--json")) c.json = true;
+        else if (a == QLatin1String("--no-splash")) c.noSplash = true;
+        else if (a == QLatin1String("--ini")) value(c.iniPath);
+        else if (a == QLatin1String("--products")) value(c.products);
+        else if (a == QLatin1String("--widths")) value(c.widths);
+        else if (a == QLatin1String("--plies")) value(c.plies);
+        else if (a == QLatin1String("--depths")) value(c.depths);
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) c.help = true;
+        else if (a.startsWith(QLatin1String("--"))) c.error = QStringLiteral("Unknown option %1.").arg(a);
+        else c.files << a;
+    }
+    if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
+        c.error = QStringLiteral("%1 needs a design file.")
+                      .arg(c.check ? QStringLiteral("--check") : QStringLiteral("--search"));
+    if (c.error.isEmpty() && c.check && c.search)
+        c.error = QStringLiteral("--check and --search cannot be combined.");
+    return c;
+}
+
+const char* kUsage =
+    "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
+    "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--json] [--ini PATH]\n"
+    "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
+    "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n";
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QPixmap SplashPicture(const Installation& inst) {
+    // 10170 x 6585 twips
+    QPixmap pm(inst.dirFile(QStringLiteral("PICDIR"), QStringLiteral("Splash.jpg")));
+    if (!pm.isNull()) return pm.scaled(678, 439, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap plain(678, 439);
+    plain.fill(QColor(245, 240, 228));
+    QPainter g(&plain);
+    g.setPen(QColor(60, 45, 25));
+    QFont f = g.font();
+    f.setPointSize(28);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(plain.rect().adjusted(0, -40, 0, -40), Qt::AlignCenter, kAppTitle);
+    f.setPointSize(12);
+    f.setBold(false);
+    g.setFont(f);
+    g.drawText(plain.rect().adjusted(0, 60, 0, 60), Qt::AlignCenter,
+               QStringLiteral("Version ") + inst.VersionString);
+    return plain;
+}
+
+int RunWindow(QApplication& app, const CommandLine& cl) {
+    // Without a real screen nobody could answer a message box: report on standard error.
+    const bool onScreen = app.platformName() != QLatin1String("offscreen") &&
+                          app.platformName() != QLatin1String("minimal");
+    std::unique_ptr<Messages> messages;
+    if (onScreen) messages = std::make_unique<MessageBoxMessages>();
+    else messages = std::make_unique<StderrMessages>();
+
+    Session session;
+    auto fail = [&](const StartupFailure& f) {
+        messages->show(f.title.startsWith(QLatin1String("Invalid")) ? MsgIcon::None
+                                                                    : MsgIcon::Critical,
+                       f.title, f.text);
+        return f.exitCode;
+    };
+    if (auto f = session.readInstallation(cl.iniPath.isEmpty() ? DefaultIniPath() : cl.iniPath))
+        return fail(*f);
+    if (auto f = session.acquireLock()) return fail(*f);
+
+    std::unique_ptr<QSplashScreen> splash;
+    QElapsedTimer shown;
+    if (!cl.noSplash) {
+        splash = std::make_unique<QSplashScreen>(SplashPicture(session.inst));
+        splash->setObjectName(QStringLiteral("frmSplash"));
+        splash->show();
+        app.processEvents();
+        shown.start();
+    }
+    if (auto f = session.openCatalogue()) {
+        splash.reset();
+        session.releaseLock();
+        return fail(*f);
+    }
+    MainPresenter presenter(session, *messages);
+    MainWindow window(presenter, *messages);
+    if (auto* boxes = dynamic_cast<MessageBoxMessages*>(messages.get())) boxes->setParent(&window);
+    presenter.Load();
+    if (splash) {
+        // At least four seconds from when the splash was painted; a slow start closes it at once.
+        const qint64 left = 4000 - shown.elapsed();
+        if (left > 0) {
+            QEventLoop wait;
+            QTimer::singleShot(static_cast<int>(left), &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        splash->close();
+        splash.reset();
+        app.processEvents();
+    }
+    window.show();
+    if (!cl.files.isEmpty()) presenter.OpenDesign(cl.files.join(QLatin1Char(' ')), false);
+    const int rc = app.exec();
+    session.db.reset();
+    session.releaseLock();
+    return rc;
+}
+
+}  // namespace
+
 int RunApplication(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine cl = Parse(args);
+    if (cl.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!cl.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", cl.error.toLocal8Bit().constData(), kUsage);
+        return 2;
+    }
+    if (cl.check || cl.search) {
+        QCoreApplication app(argc, argv);
+        HeadlessOptions o;
+        o.iniPath = cl.iniPath;
+        o.json = cl.json;
+        o.files = cl.files;
+        o.products = cl.products;
+        o.widths = cl.widths;
+        o.plies = cl.plies;
+        o.depths = cl.depths;
+        return cl.check ? RunCheck(o) : RunSearch(o);
+    }
+    if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("CrvPlx"));
+    return RunWindow(app, cl);
 }
 
 }  // namespace plx

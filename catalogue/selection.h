@@ -1,0 +1,54 @@
+#pragma once
+/// The four tick lists of the calculations tab (products, widths, depths, plies), their fills
+/// from the catalogue and the rules that run when a tick changes.
+
+#include <functional>
+
+#include "catalogue/database.h"
+#include "catalogue/ticklist.h"
+#include "shell/designstate.h"
+
+namespace plx {
+
+class SelectionLists {
+public:
+    SelectionLists(Database& db, DesignState& s);
+
+    TickList products;  // Selected, Product_ID, Product_Desc, ... RowNumber
+    TickList widths;    // Selected, Width_Val, Width_ID
+    TickList depths;    // Selected, Depth_Val, Depth_ID
+    TickList plies;     // Selected, Ply_Val
+
+    /// Runs whenever a tick change makes results stale (check table, solution list).
+    std::function<void()> onResultsInvalidated;
+
+    void FillProductList();
+    void FillPliesList();
+    void FillWidthList(int changedRow = 0);
+    void FillDepthList();
+    QString ProductIdList() const;  // "PS.Product_ID IN (...)" or ""
+    bool ProductHasSizes(qint16 productId);
+
+    // Tick changes made by the designer (the tick is already set on the row).
+    void productTickChanged(int row);
+    void widthTickChanged(int row);
+    void depthTickChanged(int row);
+    void pliesTickChanged(int row);
+    /// Sets a tick and runs the list's rule, as a click does.
+    void tick(TickList& list, int row, bool on);
+
+    static int CountSelected(TickList& list);
+    double SelectedWidth();
+    double SelectedDepth();
+    double SelectedPlies();
+
+private:
+    QString memberTest(const QString& prefix) const;
+    Database& db_;
+    DesignState& s_;
+};
+
+/// True when the value cell of a list's first row reads "ALL" in any case.
+bool IsAllValue(const QString& v);
+
+}  // namespace plx

@@ -1,0 +1,256 @@
+#include "shell/headless.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+#include "shell/mainpresenter.h"
+#include "shell/session.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+
+void Out(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void Err(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+/// Records the messages for the JSON output and, in text mode, also writes them to stderr.
+class HeadlessMessages : public RecordingMessages {
+public:
+    explicit HeadlessMessages(bool echo) : echo_(echo) {}
+    MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
+                   MsgButtons buttons) override {
+        if (echo_) Err(title + QStringLiteral(": ") + text);
+        return RecordingMessages::show(icon, title, text, buttons);
+    }
+
+private:
+    bool echo_;
+};
+
+QJsonArray MessagesJson(const RecordingMessages& m) {
+    QJsonArray a;
+    for (const auto& e : m.shown) a.append(QJsonObject{{"title", e.title}, {"text", e.text}});
+    return a;
+}
+
+QJsonArray RowsJson(const CheckTable& t) {
+    QJsonArray rows;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QJsonArray cells;
+        for (int c = 1; c <= 5; ++c) cells.append(t.cell(r, c));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+bool AllRowsPassed(const CheckTable& t) {
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.cell(r, 5).toUpper() != QLatin1String("PASSED")) return false;
+    return true;
+}
+
+void PrintTable(const CheckTable& t) {
+    Out(QStringLiteral("Caption: ") + t.caption());
+    Out(CheckTable::ColumnCaptions().join(QLatin1Char('\t')));
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= 5; ++c) cells << t.cell(r, c);
+        Out(cells.join(QLatin1Char('\t')));
+    }
+}
+
+struct Opened {
+    Session session;
+    std::optional<StartupFailure> failure;
+};
+
+/// Configuration and catalogue, without the window. The check only reads the catalogue, so
+/// it does not take the single-instance lock; the search writes its table and does.
+std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
+    auto o = std::make_unique<Opened>();
+    o->failure = o->session.readInstallation(iniPath.isEmpty() ? DefaultIniPath() : iniPath);
+    if (!o->failure && lock) o->failure = o->session.acquireLock();
+    if (!o->failure) o->failure = o->session.openCatalogue();
+    if (o->failure) Err(o->failure->title + QStringLiteral(": ") + o->failure->text);
+    return o;
+}
+
+/// Opens a design as the toolbar's Open does and enters the calculations tab.
+bool OpenForCalculation(MainPresenter& p, const QString& file) {
+    p.Load();
+    if (!p.OpenDesign(file, true)) return false;
+    p.SelectTab(kTabCalculations);
+    if (p.form.currentTab != kTabCalculations) p.SelectTab(kTabCalculations);
+    return true;
+}
+
+/// A fresh design state per file, as a newly started program would have.
+void ResetDesign(Session& ses) {
+    const QString type = QStringLiteral("C");
+    ses.state = DesignState{};
+    ses.state.member.MemberType = type;
+}
+
+}  // namespace
+
+int RunCheck(const HeadlessOptions& o) {
+    auto opened = OpenHeadless(o.iniPath, false);
+    if (opened->failure) return 2;
+    Session& ses = opened->session;
+    int status = 0;
+    for (const QString& file : o.files) {
+        ResetDesign(ses);
+        HeadlessMessages msg(!o.json);
+        MainPresenter p(ses, msg);
+        bool readOk = false;
+        try {
+            readOk = OpenForCalculation(p, file);
+        } catch (const std::exception& e) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - OpenFile"),
+                     QString::fromUtf8(e.what()), MsgButtons::Ok);
+        }
+        if (!readOk) {
+            if (o.json) {
+                for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
+                Out(QString::fromUtf8(
+                    QJsonDocument(QJsonObject{{"file", file},
+                                              {"error", true},
+                                              {"messages", MessagesJson(msg)}})
+                        .toJson(QJsonDocument::Compact)));
+            }
+            status = 2;
+            continue;
+        }
+        p.Calculate();
+        const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
+        const bool allPassed = AllRowsPassed(p.checkTable) && p.checkTable.rowCount() > 0;
+        if (o.json) {
+            QJsonObject obj{{"file", file},
+                            {"caption", p.checkTable.caption()},
+                            {"outcome", pass ? "PASS" : "FAIL"},
+                            {"all_passed", allPassed},
+                            {"rows", RowsJson(p.checkTable)},
+                            {"messages", MessagesJson(msg)}};
+            Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
+        } else {
+            Out(QStringLiteral("File: ") + file);
+            PrintTable(p.checkTable);
+            Out(QStringLiteral("Outcome: ") + (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
+                (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+            Out(QString());
+        }
+        if (!(pass && allPassed) && status == 0) status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+namespace {
+
+/// Ticks the rows whose value is in `wanted` ("all" or empty: the "All" row).
+void TickRows(SelectionLists& lists, TickList& list, const QString& column, const QString& wanted) {
+    if (list.rowCount() == 0) return;
+    list.setAll(false);
+    const QString w = wanted.trimmed();
+    if (w.isEmpty() || w.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+        lists.tick(list, 0, true);
+        return;
+    }
+    for (const QString& part : w.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto v = ParseNumber(part);
+        for (int i = 1; i < list.rowCount(); ++i) {
+            const auto cell = ParseNumber(list.cell(i, column));
+            if (v && cell && *v == *cell && !list.selected(i)) lists.tick(list, i, true);
+        }
+    }
+}
+
+}  // namespace
+
+int RunSearch(const HeadlessOptions& o) {
+    auto opened = OpenHeadless(o.iniPath, true);
+    if (opened->failure) return 2;
+    Session& ses = opened->session;
+    int status = 0;
+    for (const QString& file : o.files) {
+        ResetDesign(ses);
+        HeadlessMessages msg(!o.json);
+        MainPresenter p(ses, msg);
+        bool readOk = false;
+        try {
+            readOk = OpenForCalculation(p, file);
+        } catch (const std::exception& e) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - OpenFile"),
+                     QString::fromUtf8(e.what()), MsgButtons::Ok);
+        }
+        if (!readOk) {
+            status = 2;
+            continue;
+        }
+        SelectionLists& l = p.lists;
+        try {
+            // Products first: each product tick rebuilds the widths, each width the depths.
+            l.products.setAll(false);
+            if (l.products.rowCount() > 0) l.productTickChanged(0);
+            TickRows(l, l.products, QStringLiteral("Product_ID"), o.products);
+            TickRows(l, l.widths, QStringLiteral("Width_Val"), o.widths);
+            TickRows(l, l.plies, QStringLiteral("Ply_Val"), o.plies);
+            TickRows(l, l.depths, QStringLiteral("Depth_Val"), o.depths);
+        } catch (const std::exception& e) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
+                     QString::fromUtf8(e.what()), MsgButtons::Ok);
+            status = 2;
+            continue;
+        }
+        p.Calculate();
+        const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
+        const SolutionGrid& g = p.solutionGrid;
+        QStringList depthCaptions;
+        for (int c = 2; c < g.columnCount(); ++c) depthCaptions << g.column(c).caption;
+        if (o.json) {
+            QJsonArray grid;
+            for (int r = 0; r < g.rowCount(); ++r) {
+                QJsonArray cells;
+                for (int c = 0; c < g.columnCount(); ++c) cells.append(g.cell(r, c));
+                grid.append(cells);
+            }
+            QJsonObject obj{{"file", file},
+                            {"depths", QJsonArray::fromStringList(depthCaptions)},
+                            {"grid", grid},
+                            {"caption", p.checkTable.caption()},
+                            {"outcome", pass ? "PASS" : "FAIL"},
+                            {"all_passed", AllRowsPassed(p.checkTable) && p.checkTable.rowCount() > 0},
+                            {"rows", RowsJson(p.checkTable)},
+                            {"messages", MessagesJson(msg)}};
+            Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
+        } else {
+            Out(QStringLiteral("File: ") + file);
+            Out(QStringLiteral("Product Description\t") + depthCaptions.join(QLatin1Char('\t')));
+            for (int r = 0; r < g.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 1; c < g.columnCount(); ++c) cells << g.cell(r, c);
+                Out(cells.join(QLatin1Char('\t')));
+            }
+            Out(QString());
+            PrintTable(p.checkTable);
+            Out(QStringLiteral("Outcome: ") + (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
+            Out(QString());
+        }
+        if (!pass && status == 0) status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace plx

@@ -1,0 +1,25 @@
+#pragma once
+/// Command-line use without a display: the same presenter the window drives.
+
+#include <QString>
+#include <QStringList>
+
+namespace plx {
+
+struct HeadlessOptions {
+    QString iniPath;
+    bool json = false;
+    QStringList files;
+    // --search filters: empty or "all" means every row
+    QString products, widths, plies, depths;
+};
+
+/// --check: per file, the check table's caption, rows and outcome. Exit status 0 when every
+/// outcome is PASS with every row passed, 1 when any failed, 2 when a file could not be read
+/// or checked.
+int RunCheck(const HeadlessOptions& o);
+
+/// --search: the solution grid and the cheapest passing combination's check table.
+int RunSearch(const HeadlessOptions& o);
+
+}  // namespace plx

@@ -1,0 +1,112 @@
+#include "shell/session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "catalogue/lookups.h"
+#include "shell/constants.h"
+
+namespace plx {
+
+namespace {
+
+StartupFailure MainError(const QString& text) {
+    return {QStringLiteral("Unexpected Error - Main"), text, 1};
+}
+
+}  // namespace
+
+QString DefaultIniPath() {
+    return ResolveCaseInsensitive(QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/CrvPlx.Ini"));
+}
+
+std::optional<StartupFailure> Session::readInstallation(const QString& iniPath) {
+    const QString ini = ResolveCaseInsensitive(iniPath);
+    if (!QFileInfo(ini).isFile())
+        return MainError(
+            QStringLiteral("The configuration file \"%1\" is missing.").arg(QDir::toNativeSeparators(iniPath)));
+    inst = Installation::FromIni(ini);
+    const QString base =
+        GetIniValue(ini, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
+    if (base.isEmpty())
+        return MainError(QStringLiteral("The configuration file \"%1\" names no installation "
+                                        "folder ([DIRS] BASEDIR is empty).")
+                             .arg(ini));
+    if (!QFileInfo(inst.BasePath).isDir())
+        return MainError(QStringLiteral("The installation folder \"%1\" named in \"%2\" "
+                                        "([DIRS] BASEDIR) does not exist.")
+                             .arg(base, ini));
+    const QString dbDir = JoinPath(inst.BasePath, inst.DbDir);
+    if (!QFileInfo(ResolveCaseInsensitive(dbDir)).isDir())
+        return MainError(QStringLiteral("The database folder \"%1\" named in \"%2\" ([DIRS] "
+                                        "DBDIR) does not exist.")
+                             .arg(dbDir, ini));
+    if (GetIniValue(ini, QStringLiteral("FILES"), QStringLiteral("PXDB")).isEmpty())
+        return MainError(QStringLiteral("The configuration file \"%1\" names no product "
+                                        "database ([FILES] PXDB is empty).")
+                             .arg(ini));
+    return std::nullopt;
+}
+
+std::optional<StartupFailure> Session::acquireLock() {
+    const QString path = inst.lockPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    lock = std::make_unique<QLockFile>(path);
+    // A lock whose owner has died is stale at once; a live owner keeps it.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return std::nullopt;
+    QLockFile::LockError err = lock->error();
+    if (err == QLockFile::LockFailedError) {
+        // A file that is not a lock of ours (unreadable owner) and that no process holds
+        // locked is left over; take it over.
+        qint64 pid = 0;
+        QString host, app;
+        if (!lock->getLockInfo(&pid, &host, &app) && lock->removeStaleLockFile() &&
+            lock->tryLock(0))
+            return std::nullopt;
+        err = lock->error();
+    }
+    lock.reset();
+    if (err == QLockFile::LockFailedError)
+        return StartupFailure{QStringLiteral("Invalid ") + kAppTitle + QStringLiteral(" Instance"),
+                              QStringLiteral("An instance of this program is already running.  "
+                                             "This instance of ") +
+                                  kAppTitle + QStringLiteral(" will be exited."),
+                              3};
+    return MainError(QStringLiteral("The lock file \"%1\" could not be created; check that the "
+                                    "folder can be written.")
+                         .arg(path));
+}
+
+void Session::releaseLock() {
+    if (lock) lock->unlock();
+    lock.reset();
+}
+
+std::optional<StartupFailure> Session::openCatalogue() {
+    try {
+        db = Database::open(inst.DatabasePath, inst.DbPassword);
+        const QStringList missing = MissingTables(*db);
+        if (!missing.isEmpty()) {
+            db.reset();
+            return MainError(QStringLiteral("The product database \"%1\" lacks the table(s) %2.")
+                                 .arg(inst.DatabasePath, missing.join(QStringLiteral(", "))));
+        }
+        state.member.TribWidthTyped = false;
+        state.member.MemberType = QStringLiteral("C");
+        LoadConstants(*db, state);
+        ApplyDurationDefaults(state);
+    } catch (const DbError& e) {
+        db.reset();
+        return MainError(e.text());
+    } catch (const std::exception& e) {
+        db.reset();
+        return MainError(QStringLiteral("The design constants could not be read from \"%1\": %2")
+                             .arg(inst.DatabasePath, QString::fromUtf8(e.what())));
+    }
+    return std::nullopt;
+}
+
+}  // namespace plx

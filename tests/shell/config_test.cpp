@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "shell/config.h"
+#include "support/testsupport.h"
+
+using namespace plx;
+
+TEST(GetIniValue, SectionsAndKeysWithoutCaseAndMissingGiveEmpty) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("CrvPlx.Ini");
+    plxtest::WriteFile(ini, "; comment\r\n[dirs]\r\nBaseDir = /opt/plx  \r\nPICDIR=Pictures\r\n"
+                            "[FILES]\r\nPXDB=KP-Wall.dat\r\nEMPTY=\r\n");
+    EXPECT_EQ(GetIniValue(ini, "DIRS", "BASEDIR"), "/opt/plx");
+    EXPECT_EQ(GetIniValue(ini, "Dirs", "picdir"), "Pictures");
+    EXPECT_EQ(GetIniValue(ini, "FILES", "PXDB"), "KP-Wall.dat");
+    EXPECT_EQ(GetIniValue(ini, "FILES", "EMPTY"), "");
+    EXPECT_EQ(GetIniValue(ini, "FILES", "BASEDIR"), "");  // key of another section
+    EXPECT_EQ(GetIniValue(ini, "NOPE", "X"), "");
+    EXPECT_EQ(GetIniValue(dir.filePath("missing.ini"), "DIRS", "BASEDIR"), "");
+}
+
+TEST(GetIniValue, LongValuesAreCutTo254) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("a.ini");
+    const QByteArray longValue(300, 'x');
+    plxtest::WriteFile(ini, "[DIRS]\nBASEDIR=" + longValue + "\nJOBDIR=" + QByteArray(254, 'y') + "\n");
+    EXPECT_EQ(GetIniValue(ini, "DIRS", "BASEDIR").size(), 254);
+    EXPECT_EQ(GetIniValue(ini, "DIRS", "JOBDIR"), QString(254, 'y'));
+}
+
+TEST(Installation, PathsFromTheConfigurationWithEitherSeparator) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data/Pictures");
+    plxtest::WriteFile(dir.filePath("Data/Pictures/Column.jpg"), "x");
+    const QString ini = dir.filePath("CrvPlx.Ini");
+    plxtest::WriteFile(ini, ("[DIRS]\nBASEDIR=" + dir.path() + "\\Data\nDBDIR=BIN\nPICDIR=pictures\n"
+                             "JOBDIR=Jobs\\Mine\n[FILES]\nPXDB=KP-Wall.dat\n")
+                                .toUtf8());
+    Installation in = Installation::FromIni(ini);
+    EXPECT_EQ(in.BasePath, dir.path() + "/Data/");
+    EXPECT_EQ(in.DatabasePath, dir.path() + "/Data/BIN/KP-Wall.dat");
+    EXPECT_EQ(in.DbPassword, "QmRv");  // absent: the default
+    // Names resolve without regard to case, as the installation folders spell them variously.
+    EXPECT_EQ(in.dirFile("PICDIR", "COLUMN.JPG"), dir.path() + "/Data/Pictures/Column.jpg");
+    EXPECT_EQ(in.dir("JOBDIR"), dir.path() + "/Data/Jobs/Mine");
+    EXPECT_EQ(in.lockPath(), dir.path() + "/Data/BIN/KP-Wall.ldb");
+    EXPECT_FALSE(in.VersionString.isEmpty());
+    EXPECT_EQ(in.VersionString.count('.'), 2);
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "shell/constants.h"
+#include "units/numbers.h"
+#include "support/testsupport.h"
+
+using namespace plx;
+
+TEST(LoadConstants, KeysWithoutCaseLaterWinsWholeNumbersHalfEven) {
+    plxtest::CatalogueCopy copy;
+    auto db = copy.open();
+    struct Case {
+        double bsf;
+        qint16 want;
+    } cases[] = {{1.5, 2}, {2.5, 2}, {0.4, 0}, {0.85, 1}, {-0.5, 0}};
+    for (const auto& c : cases) {
+        db->execScript("DELETE FROM Constants");
+        db->exec("INSERT INTO Constants VALUES ('Bsf', ?)", {c.bsf});
+        db->exec("INSERT INTO Constants VALUES ('temp', 3), ('Defl', 240), ('kce', 0.5), "
+                 "('KCE', 0.418), ('Unknown', 5), ('hdrDefl', 360.4)");
+        DesignState s;
+        s.PlateValue = 123;  // missing key leaves the value
+        LoadConstants(*db, s);
+        EXPECT_EQ(s.BeamStabilityFactor, c.want) << c.bsf;
+        EXPECT_EQ(s.TemperatureFactor, 3);
+        EXPECT_EQ(s.ColumnDeflectionLimit, 240);
+        EXPECT_EQ(s.KCE, 0.418);  // the later row wins
+        EXPECT_EQ(s.HeaderDeflectionLimit, 360.4);
+        EXPECT_EQ(s.PlateValue, 123);
+    }
+}
+
+TEST(LoadConstants, SampleCatalogueValues) {
+    plxtest::CatalogueCopy copy;
+    auto db = copy.open();
+    DesignState s;
+    LoadConstants(*db, s);
+    EXPECT_EQ(s.C, 0.9);
+    EXPECT_EQ(s.KCE, 0.418);
+    EXPECT_EQ(s.KF, 1);
+    EXPECT_EQ(s.PlateValue, 435);
+    EXPECT_EQ(s.BuckleLengthCoef, 0.85);
+    EXPECT_EQ(s.WetServiceFactor, 1);
+    EXPECT_GT(s.StudDeflectionLimit, 0);
+    EXPECT_GT(s.HeaderDeflectionLimit, 0);
+}
+
+TEST(LoadConstants, WholeNumberBeyondSixteenBitsIsAnError) {
+    plxtest::CatalogueCopy copy;
+    auto db = copy.open();
+    db->execScript("INSERT INTO Constants VALUES ('DEFL', 99999)");
+    DesignState s;
+    EXPECT_THROW(LoadConstants(*db, s), MathError);
+}
+
+TEST(SquareSection, TakesTheLesserValuesOnlyWhenExactlySquare) {
+    auto make = [](double depth) {
+        DesignState s;
+        s.member.Width = 1.75;
+        s.member.Plies = 2;
+        s.member.Depth = depth;
+        s.product.FlexStress = 2900;
+        s.product.PlankFlexStress = 2600;
+        s.product.HorizShr = 285;
+        s.product.PlankHorizShr = 290;
+        s.product.CompPerpPar = 750;
+        s.product.PlankCompPerp = 480;
+        ApplySquareSectionRule(s);
+        return s.product;
+    };
+    ProductSpec sq = make(3.5);
+    EXPECT_EQ(sq.FlexStress, 2600);
+    EXPECT_EQ(sq.PlankFlexStress, 2600);
+    EXPECT_EQ(sq.HorizShr, 285);
+    EXPECT_EQ(sq.PlankHorizShr, 285);
+    EXPECT_EQ(sq.CompPerpPar, 480);
+    EXPECT_EQ(sq.PlankCompPerp, 480);
+    ProductSpec not_sq = make(3.4999);
+    EXPECT_EQ(not_sq.FlexStress, 2900);
+    EXPECT_EQ(not_sq.PlankFlexStress, 2600);
+    EXPECT_EQ(not_sq.PlankHorizShr, 290);
+    EXPECT_EQ(not_sq.CompPerpPar, 750);
+}
+
+TEST(MemberTypeWord, ByLetterInAnyCase) {
+    EXPECT_EQ(MemberTypeWord("C"), "Column");
+    EXPECT_EQ(MemberTypeWord("s"), "Stud");
+    EXPECT_EQ(MemberTypeWord("H"), "Header");
+    EXPECT_EQ(MemberTypeWord("X"), "");
+    EXPECT_EQ(MemberTypeWord(""), "");
+}

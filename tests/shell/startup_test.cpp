@@ -1,0 +1,141 @@
+// Start-up driven through the real program, headless.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "support/testsupport.h"
+
+namespace {
+
+struct Install {
+    QTemporaryDir dir;
+    QString ini;
+    Install() {
+        QDir(dir.path()).mkpath("BIN");
+        QFile::copy(plxtest::CataloguePath(), db());
+        QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
+        writeIni("BIN", "KP-Wall.dat", "");
+    }
+    QString db() const { return dir.filePath("BIN/KP-Wall.dat"); }
+    void writeIni(const QString& dbdir, const QString& pxdb, const QString& password,
+                  const QString& base = QString()) {
+        ini = dir.filePath("CrvPlx.Ini");
+        QString text = "[DIRS]\nBASEDIR=" + (base.isNull() ? dir.path() : base) + "\nDBDIR=" + dbdir +
+                       "\nPICDIR=Pictures\nJOBDIR=Jobs\n[FILES]\nPXDB=" + pxdb + "\n";
+        if (!password.isEmpty()) text += "[DATABASE]\nPASSWORD=" + password + "\n";
+        plxtest::WriteFile(ini, text.toUtf8());
+    }
+};
+
+struct ProcessRun {
+    int exitCode = -1;
+    QString err;
+    bool exited = false;
+};
+
+QProcess* Start(const QStringList& args) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(env);
+    p->start(PLX_CRVPLX, args);
+    p->waitForStarted();
+    return p;
+}
+
+ProcessRun RunToEnd(const QStringList& args) {
+    std::unique_ptr<QProcess> p(Start(args));
+    ProcessRun r;
+    r.exited = p->waitForFinished(60000);
+    if (!r.exited) p->kill(), p->waitForFinished();
+    r.exitCode = p->exitCode();
+    r.err = QString::fromUtf8(p->readAllStandardError());
+    return r;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+/// Waits until a started program holds the lock (the file names its pid).
+bool HoldsLock(QProcess& p, const QString& lockPath) {
+    for (int i = 0; i < 300; ++i) {
+        if (FileBytes(lockPath).startsWith(QByteArray::number(p.processId()) + "\n")) return true;
+        if (p.state() == QProcess::NotRunning) return false;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Startup, BadConfigurationOrDatabaseIsReportedAndNothingIsTouched) {
+    struct Case {
+        const char* name;
+        std::function<void(Install&)> spoil;
+        const char* expect;
+    } cases[] = {
+        {"missing configuration", [](Install& in) { QFile::remove(in.ini); }, "configuration file"},
+        {"wrong base folder", [](Install& in) { in.writeIni("BIN", "KP-Wall.dat", "", "/nonexistent/plx"); },
+         "does not exist"},
+        {"wrong database folder", [](Install& in) { in.writeIni("NOPE", "KP-Wall.dat", ""); }, "DBDIR"},
+        {"missing database", [](Install& in) { in.writeIni("BIN", "Other.dat", ""); }, "does not exist"},
+        {"wrong password", [](Install& in) { in.writeIni("BIN", "KP-Wall.dat", "secret"); },
+         "password is wrong"},
+        {"truncated database",
+         [](Install& in) {
+             QByteArray b = FileBytes(in.db());
+             plxtest::WriteFile(in.db(), b.left(4096));
+         },
+         "KP-Wall.dat"},
+        {"missing table",
+         [](Install& in) {
+             auto db = plx::Database::open(in.db(), plxtest::kPassword);
+             db->execScript("DROP TABLE Gust_Values");
+         },
+         "Gust_Values"},
+    };
+    for (const auto& c : cases) {
+        Install in;
+        c.spoil(in);
+        const QByteArray before = FileBytes(in.db());
+        ProcessRun r = RunToEnd({"--no-splash", "--ini", in.ini});
+        ASSERT_TRUE(r.exited) << c.name;
+        EXPECT_NE(r.exitCode, 0) << c.name;
+        EXPECT_TRUE(r.err.contains("Unexpected Error - Main: ")) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.expect)) << c.name << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("QmRv")) << "the password must never be shown";
+        EXPECT_EQ(FileBytes(in.db()), before) << c.name;
+        EXPECT_FALSE(QFile::exists(in.dir.filePath("BIN/KP-Wall.ldb"))) << c.name;
+    }
+}
+
+TEST(Startup, SecondInstanceRefusedStaleLockTakenOver) {
+    Install in;
+    const QString lock = in.dir.filePath("BIN/KP-Wall.ldb");
+    // Left behind by a crash: a lock naming a process that no longer runs, and a damaged one.
+    for (const QByteArray& stale : {QByteArray("999999\nCrvPlx\n") + QSysInfo::machineHostName().toUtf8() + "\n",
+                                    QByteArray("garbage")}) {
+        plxtest::WriteFile(lock, stale);
+        std::unique_ptr<QProcess> first(Start({"--no-splash", "--ini", in.ini}));
+        ASSERT_TRUE(HoldsLock(*first, lock)) << QString::fromUtf8(first->readAllStandardError()).toStdString();
+
+        ProcessRun second = RunToEnd({"--no-splash", "--ini", in.ini});
+        ASSERT_TRUE(second.exited);
+        EXPECT_NE(second.exitCode, 0);
+        EXPECT_TRUE(second.err.contains(
+            "Invalid Corvane Pillarix Instance: An instance of this program is already running.  "
+            "This instance of Corvane Pillarix will be exited."))
+            << second.err.toStdString();
+
+        first->kill();
+        first->waitForFinished();
+    }
+}
