@@ -87,10 +87,44 @@ void MainPresenter::SetDiagramLabels(const QString& memberType) {
         form.lblLoadUnit = QStringLiteral("plf");
         form.txtULengthbEnabled = form.txtULengthdEnabled = false;
     }
+    struct Place {
+        QPoint rtw, rch, tribWidth, colHeight;
+        Qt::Alignment tribAlign, heightAlign;
+    };
+    static const Place column{{72, 312}, {8, 176}, {503, 312}, {432, 176}, Qt::AlignHCenter,
+                              Qt::AlignRight};
+    static const Place stud{{144, 312}, {8, 176}, {576, 312}, {432, 176}, Qt::AlignHCenter,
+                            Qt::AlignRight};
+    static const Place header{{168, 168}, {93, 240}, {610, 176}, {512, 240}, Qt::AlignRight,
+                              Qt::AlignLeft};
+    const Place* place = t == QLatin1String("C")   ? &column
+                         : t == QLatin1String("S") ? &stud
+                         : t == QLatin1String("H") ? &header
+                                                   : nullptr;
+    if (place) {
+        form.lblRTWPos = place->rtw;
+        form.lblRCHPos = place->rch;
+        form.lblTribWidthPos = place->tribWidth;
+        form.lblColHeightPos = place->colHeight;
+        form.lblTribWidthAlign = place->tribAlign;
+        form.lblColHeightAlign = place->heightAlign;
+    }
     form.lblColDepth.clear();
     form.lblColHeight.clear();
     form.lblColWidth.clear();
     form.lblTribWidth.clear();
+}
+
+void MainPresenter::PositionSizeLabels() {
+    form.sizeLabelsVisible = true;
+    const bool plank = s.product.Orientation.toUpper() == QLatin1String("PLANK");
+    if (s.member.MemberType == QLatin1String("H")) {
+        form.lblColDepthPos = plank ? QPoint(260, 184) : QPoint(265, 160);
+        form.lblColWidthPos = plank ? QPoint(328, 216) : QPoint(304, 216);
+    } else {
+        form.lblColDepthPos = plank ? QPoint(260, 175) : QPoint(285, 160);
+        form.lblColWidthPos = plank ? QPoint(328, 200) : QPoint(335, 210);
+    }
 }
 
 double MainPresenter::FormatLength(QString& box) { return LengthFeet(s, box); }
@@ -217,6 +251,7 @@ void MainPresenter::RestoreFormValues() {
     }
     form.lblColWidth = NumText(m.Width * m.Plies) + kInch;
     form.lblColDepth = NumText(m.Depth) + kInch;
+    PositionSizeLabels();
     form.cboNailQty = NumText(s.NailQTY);
     if (!form.cboSuppHW.trimmed().isEmpty()) form.cboSHWQty = NumText(s.SHWQty);
     form.tabEnabled[kTabInformation] = true;
@@ -229,15 +264,185 @@ void MainPresenter::RestoreFormValues() {
     form.strTxtTribWidthGotFocusValue = form.txtTribWidth;
 }
 
+namespace {
+
+QString MinMessage(const QString& limit) {
+    return QStringLiteral("Minimum input is %1'.  Please re-enter a number greater than or equal "
+                          "to %1'.  The value will be reset to the minimum allowed.")
+        .arg(limit);
+}
+
+QString MaxMessage(const QString& limit) {
+    return QStringLiteral("Maximum input is %1'.  Please re-enter a number less than or equal to "
+                          "%1'.  The value will be reset to the maximum allowed.")
+        .arg(limit);
+}
+
+}  // namespace
+
+void MainPresenter::Refuse(Box box, const LengthError& e) {
+    msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
+             QString::fromUtf8(e.what()) +
+                 QStringLiteral("  Type a length such as 10, 10' 6\" or 10 6 1/2."));
+    focus(box);
+}
+
+void MainPresenter::focus(Box box) {
+    form.focusBox = box;
+    form.selectAllInFocusBox = true;
+}
+
+double MainPresenter::ResetBox(Box box, QString& text, const QString& value) {
+    text = value;
+    const double feet = FormatLength(text);
+    focus(box);
+    return feet;
+}
+
+void MainPresenter::EnterBox(Box box) {
+    switch (box) {
+        case Box::ColHeight:
+            s.LengthGotFocusValue = form.txtColHeight;
+            form.strTxtColHeightGotFocusValue = form.txtColHeight;
+            break;
+        case Box::TribWidth:
+            form.strTxtTribWidthGotFocusValue = form.txtTribWidth;
+            break;
+        case Box::ULengthb:
+            s.LengthGotFocusValue = form.txtULengthb;
+            break;
+        case Box::ULengthd:
+            s.LengthGotFocusValue = form.txtULengthd;
+            break;
+        default:
+            break;
+    }
+}
+
+void MainPresenter::TextEdited() {
+    form.lblColHeight = form.txtColHeight;
+    form.lblTribWidth = form.txtTribWidth;
+    form.lblAxialLoad = SetAxialLoadCompressionUnitsByMemberType(form.txtAxialComp);
+    Changed();
+}
+
+void MainPresenter::BuildingCodeStep() {
+    const QString code = s.BuildingCode.toUpper();
+    if (code == QLatin1String("UBC") || code == QLatin1String("IBC") ||
+        code == QLatin1String("BOCA") || code == QLatin1String("SBCCI")) {
+        if (hooks.windComputation) hooks.windComputation();
+    }
+}
+
 void MainPresenter::LeaveColHeight() {
     if (hooks.processEvents) hooks.processEvents();
     if (form.blnReadingFromFile) return;
+    if (form.txtColHeight == form.strTxtColHeightGotFocusValue) {
+        form.blnPressureCalcNeeded = false;
+        return;
+    }
+    form.blnPressureCalcNeeded = true;
+    const QString t = s.member.MemberType;
+    const bool header = t == QLatin1String("H");
+    const double minimum = header ? 1 : 4, maximum = header ? 30 : 60;
+    const QString minText = header ? QStringLiteral("1") : QStringLiteral("4");
+    const QString maxText = header ? QStringLiteral("30") : QStringLiteral("60");
+    if (form.txtColHeight.isEmpty()) form.txtColHeight = minText;
+    double v;
+    try {
+        v = FormatLength(form.txtColHeight);
+    } catch (const LengthError& e) {
+        Refuse(Box::ColHeight, e);
+        return;
+    }
+    const double number = LeadingNumber(form.txtColHeight);
+    if (number != 0 && form.txtColHeight != s.LengthGotFocusValue) {
+        if (v < minimum) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), MinMessage(minText));
+            v = ResetBox(Box::ColHeight, form.txtColHeight, minText);
+        }
+        if (v > maximum) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), MaxMessage(maxText));
+            v = ResetBox(Box::ColHeight, form.txtColHeight, maxText);
+        }
+    } else if (number == 0) {
+        if (v < minimum) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), MinMessage(minText));
+            v = ResetBox(Box::ColHeight, form.txtColHeight, minText);
+        }
+        focus(Box::ColHeight);
+    }
+    if (t == QLatin1String("C") || t == QLatin1String("S")) {
+        const bool column = t == QLatin1String("C");
+        s.member.Height = s.member.Span = v;
+        if (s.member.Height < s.UnbracedLengthWidth) {
+            form.txtULengthb = form.txtColHeight;
+            s.UnbracedLengthWidth = s.member.Height;
+        } else if (s.UnbracedLengthWidth < (column ? 8 : 1)) {
+            if (column) {
+                s.UnbracedLengthWidth = std::min(s.member.Height, 8.0);
+                QString b = NumText(s.UnbracedLengthWidth);
+                FormatLength(b);
+                form.txtULengthb = b;
+                form.txtULengthd = form.txtColHeight;
+            } else {
+                s.UnbracedLengthWidth = 1;
+                QString b = QStringLiteral("1");
+                FormatLength(b);
+                form.txtULengthb = b;
+            }
+        }
+        QString d = NumText(s.member.Height);
+        FormatLength(d);
+        form.txtULengthd = d;
+    } else if (header) {
+        s.member.Span = s.member.Height = v;
+        form.txtULengthb = form.txtColHeight;
+        form.txtULengthd = form.txtColHeight;
+    }
+    form.lblColHeight = form.txtColHeight.trimmed();
+    BuildingCodeStep();
     UpdateCalculationsTab();
 }
 
 void MainPresenter::LeaveTribWidth() {
     if (hooks.processEvents) hooks.processEvents();
     if (form.blnReadingFromFile) return;
+    if (form.txtTribWidth == form.strTxtTribWidthGotFocusValue) {
+        form.blnPressureCalcNeeded = false;
+        return;
+    }
+    form.blnPressureCalcNeeded = true;
+    if (!form.txtTribWidth.isEmpty()) {
+        const auto head = ParseNumber(form.txtTribWidth.left(form.txtTribWidth.size() - 1));
+        if (head && *head == 0) {
+            msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                     QStringLiteral("Zero is not a valid input."));
+            focus(Box::TribWidth);
+        } else {
+            try {
+                s.member.TributaryWidth = FormatLength(form.txtTribWidth);
+                s.member.TribWidthTyped = true;
+                s.InputUnitCode = 0;
+                const double in = DecimalInches(form.txtTribWidth);
+                form.txtTribWidth = DisplayLength(s, in);
+                s.LastLengthInches = 0;
+                s.WindLoadPLF = in / 12 * s.WindLoad;
+                form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+            } catch (const LengthError& e) {
+                Refuse(Box::TribWidth, e);
+                return;
+            }
+            if (s.member.MemberType == QLatin1String("S") && s.member.TributaryWidth > 2) {
+                msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                         QStringLiteral("24\" is the MAX value for this property.  Please change "
+                                        "the value to continue."));
+                focus(Box::TribWidth);
+            }
+        }
+    }
+    form.lblTribWidth = form.txtTribWidth.trimmed();
+    BuildingCodeStep();
     UpdateCalculationsTab();
 }
 
@@ -252,6 +457,94 @@ void MainPresenter::LeaveAxialComp() {
     UpdateCalculationsTab();
 }
 
+void MainPresenter::LeaveUnbracedLength(Box box) {
+    const bool widthBox = box == Box::ULengthb;
+    QString& text = widthBox ? form.txtULengthb : form.txtULengthd;
+    double m = 0;
+    {
+        QString h = form.txtColHeight;
+        try {
+            m = h.isEmpty() ? 0 : FormatLength(h);
+        } catch (const LengthError&) {
+            m = 0;
+        }
+    }
+    bool unchanged = false;
+    double u = 0;
+    try {
+        if (text.isEmpty()) {
+            if (!s.LengthGotFocusValue.isEmpty() || !widthBox) {
+                text = s.LengthGotFocusValue;
+                u = text.isEmpty() ? 0 : FormatLength(text);
+            }
+        } else if (LeadingNumber(text) != 0) {
+            if (text == s.LengthGotFocusValue) {
+                unchanged = true;
+            } else {
+                u = FormatLength(text);
+                if (u < 1) {
+                    msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
+                             MinMessage(QStringLiteral("1")));
+                    u = ResetBox(box, text, QStringLiteral("1"));
+                }
+                if (widthBox && u > 10 && s.member.MemberType != QLatin1String("H")) {
+                    msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
+                             MaxMessage(QStringLiteral("10")));
+                    u = ResetBox(box, text, QStringLiteral("10"));
+                }
+                if (u > m) {
+                    msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
+                             QStringLiteral("Your blocking input exceeds the member length.  "
+                                            "Please re-enter a number less than or equal to the "
+                                            "member length.  The value will be reset to the "
+                                            "member length."));
+                    u = ResetBox(box, text, NumText(m));
+                }
+            }
+        } else {
+            msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                     widthBox ? QStringLiteral("Zero is not a valid input.  Setting value to "
+                                               "minimum allowed.")
+                              : QStringLiteral("Zero is not a valid input.  Setting Value to "
+                                               "minimum allowed."));
+            u = ResetBox(box, text, QStringLiteral("1"));
+        }
+    } catch (const LengthError& e) {
+        Refuse(box, e);
+        return;
+    }
+    if (!unchanged) {
+        if (widthBox) {
+            if (s.member.MemberType == QLatin1String("C") ||
+                s.member.MemberType == QLatin1String("S"))
+                s.UnbracedLengthWidth = u;
+        } else {
+            s.UnbracedLengthDepth = u;
+        }
+    }
+    UpdateCalculationsTab();
+}
+
+void MainPresenter::PickDurationFactor(bool compression, const QString& text) {
+    const auto v = ParseNumber(text);
+    if (!v) return;
+    if (compression) {
+        form.cboCDComp = text;
+        s.CompressionDurationFactor = *v;
+    } else {
+        form.cboCDBend = text;
+        s.BendingDurationFactor = *v;
+    }
+    Changed();
+}
+
+const QStringList& MainPresenter::DurationFactors() {
+    static const QStringList f{QStringLiteral("0.90"), QStringLiteral("1.00"),
+                               QStringLiteral("1.15"), QStringLiteral("1.25"),
+                               QStringLiteral("1.33"), QStringLiteral("1.60")};
+    return f;
+}
+
 void MainPresenter::UpdateCalculationsTab() {
     for (const QString* box : {&form.txtColHeight, &form.txtTribWidth, &form.txtAxialComp,
                                &form.txtULengthb, &form.txtULengthd})
@@ -260,7 +553,14 @@ void MainPresenter::UpdateCalculationsTab() {
             Changed();
             return;
         }
-    SetVariables();
+    try {
+        SetVariables();
+    } catch (const LengthError&) {
+        // A box holds a text the length parser refuses; its own leave rule reports it.
+        form.tabEnabled[kTabCalculations] = false;
+        Changed();
+        return;
+    }
     form.tabEnabled[kTabCalculations] = true;
     Changed();
 }
@@ -425,7 +725,7 @@ void MainPresenter::Calculate() {
                     LoadProductSpecFromRow(s, cells, lists.products.columns());
                     form.lblColDepth = NumText(m.Depth) + kInch;
                     form.lblColWidth = NumText(m.Width * m.Plies) + kInch;
-                    form.sizeLabelsVisible = true;
+                    PositionSizeLabels();
                     if (hooks.refreshDisplay) hooks.refreshDisplay(true);
                     form.highlightedProductRow = -1;
                     ApplySquareSectionRule(s);
@@ -476,6 +776,133 @@ void MainPresenter::Calculate() {
         msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
                  QString::fromUtf8(e.what()));
         s.CheckOutcome = QStringLiteral("FAIL");
+    }
+    Changed();
+}
+
+}  // namespace plx
+
+namespace plx {
+
+void MainPresenter::ClickSolutionCell(int row, int column) {
+    // Only the depth columns name a combination; the description column holds no depth.
+    if (row < 0 || row >= solutionGrid.rowCount() || column < 2 ||
+        column >= solutionGrid.columnCount())
+        return;
+    MemberData& m = s.member;
+    try {
+        QString caption = solutionGrid.column(column).caption;
+        caption.chop(1);
+        const QString desc = solutionGrid.cell(row, QStringLiteral("Product_Desc"));
+        QString widthPart = desc.section(QLatin1Char(' '), 0, 0);
+        widthPart.chop(1);
+        // The ply count stands between "(Plies: " and the closing ")".
+        const int at = desc.lastIndexOf(QStringLiteral("(Plies: "));
+        const QString pliesText =
+            at < 0 ? QString() : desc.mid(at + 8, desc.size() - at - 9);
+        m.Depth = ParseNumber(caption).value_or(0);
+        m.Width = ParseNumber(widthPart).value_or(0);
+        m.Plies = ToInt16(ParseNumber(pliesText).value_or(0));
+        const qint16 productId =
+            ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
+        if (IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
+                        GetDepthID(db, m.Depth), m.Plies)) {
+            LoadProductSpec(db, s, productId);
+            form.lblColDepth = NumText(m.Depth) + kInch;
+            form.lblColWidth = NumText(m.Width * m.Plies) + kInch;
+            PositionSizeLabels();
+            if (hooks.refreshDisplay) hooks.refreshDisplay(true);
+            checkTable.setCaption(QStringLiteral("Structural Check (") + NumText(m.Width) + kInch +
+                                  QStringLiteral(" x ") + NumText(m.Depth) + kInch +
+                                  QStringLiteral(" ") + s.product.ProductType +
+                                  QStringLiteral(" (Plies: ") + NumText(m.Plies) +
+                                  QStringLiteral("))"));
+            checkTable.clear();
+            if (m.MemberType == QLatin1String("H"))
+                CheckHeader(s, checkTable, msg);
+            else
+                CheckMember(s, checkTable, msg, true);
+            form.currentCalcTab = kCalcCurrentSolution;
+            MarkFailedRows(checkTable);
+        } else {
+            msg.show(MsgIcon::Information, QStringLiteral("No Solution Available"),
+                     QStringLiteral("There is no solution available for this configuration."));
+        }
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - grdSolutionList"),
+                 QString::fromUtf8(e.what()));
+    }
+    Changed();
+}
+
+void MainPresenter::ChooseWisconsin() {
+    s.WindLoadOverridden = 0;
+    s.BuildingCode = QStringLiteral("Wisconsin");
+    form.optWBC = true;
+    form.optIBC = false;
+    form.cmdBCInfoEnabled = false;
+    s.WindLoad = 20;
+    s.CalculatedWindLoad = 20;
+    form.tabEnabled[kTabInformation] = true;
+    SelectTab(kTabInformation);
+    focus(Box::ColHeight);
+    Changed();
+}
+
+void MainPresenter::WLpsfKey() { s.WindLoadOverridden = -1; }
+
+void MainPresenter::WLpsfChanged(const QString& text) {
+    form.txtWLpsf = text;
+    if (text.isEmpty()) {
+        s.WindLoad = 0;
+        s.WindLoadPLF = 0;
+        Changed();
+        return;
+    }
+    s.WindLoad = RoundHalfEven(LeadingNumber(text), 1);
+    s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
+    if (s.BuildingCode.toUpper() == QLatin1String("UBC") && hooks.ubcDeflectionPressure)
+        s.DeflectionPressure = hooks.ubcDeflectionPressure();
+    else
+        s.DeflectionPressure = s.WindLoad * 0.7;
+    form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+    Changed();
+}
+
+void MainPresenter::LeaveWLpsf() {
+    s.WindLoad = RoundHalfEven(LeadingNumber(form.txtWLpsf), 1);
+    if (form.txtTribWidth.isEmpty()) {
+        Changed();
+        return;
+    }
+    try {
+        const double feet = FormatLength(form.txtTribWidth);
+        s.WindLoadPLF = feet * s.WindLoad;
+        form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+        s.DeflectionPressure = s.WindLoad * 0.7;
+    } catch (const LengthError& e) {
+        Refuse(Box::TribWidth, e);
+    }
+    Changed();
+}
+
+bool MainPresenter::MayPrint() {
+    if (checkTable.rowCount() > 0) return true;
+    msg.show(MsgIcon::None, kAppTitle,
+             checkTable.caption() == QLatin1String("Not a valid product combination")
+                 ? QStringLiteral("You cannot print this calculation.  You have chosen a product, "
+                                  "width, depth, and ply combination that is not valid.")
+                 : QStringLiteral("You MUST run the calculations before you can print."));
+    return false;
+}
+
+void MainPresenter::SettingsClosed() {
+    if (s.SettingsChanged && checkTable.rowCount() > 0) checkTable.clear();
+    try {
+        lists.FillProductList();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Defaults"),
+                 QString::fromUtf8(e.what()));
     }
     Changed();
 }

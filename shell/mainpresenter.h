@@ -3,6 +3,7 @@
 /// switch, the tab rules, opening a design and Calculate. The Qt window mirrors this object and
 /// forwards its events here; the command line drives the very same object.
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -12,12 +13,16 @@
 #include "files/designfile.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "units/lengths.h"
 
 namespace plx {
 
 /// Tabs of the main tab area and of the nested calculations tabs.
 enum MainTab { kTabBuildingCode = 0, kTabInformation = 1, kTabCalculations = 2, kTabConnections = 3 };
 enum CalcTab { kCalcSolutionList = 0, kCalcCurrentSolution = 1 };
+
+/// The input boxes whose focus the rules move.
+enum class Box { None, ColHeight, TribWidth, AxialComp, ULengthb, ULengthd, WLpsf };
 
 struct FormState {
     // Member inputs
@@ -57,6 +62,16 @@ struct FormState {
     bool blnPressureCalcNeeded = false;
     QString strTxtColHeightGotFocusValue, strTxtTribWidthGotFocusValue;
     int highlightedProductRow = -1;
+    // Diagram label positions (pixels) and alignments
+    QPoint lblRTWPos{72, 312}, lblRCHPos{8, 176}, lblTribWidthPos{503, 312},
+        lblColHeightPos{432, 176}, lblColDepthPos{285, 160}, lblColWidthPos{335, 210};
+    Qt::Alignment lblTribWidthAlign = Qt::AlignHCenter, lblColHeightAlign = Qt::AlignRight;
+    // Building code tab
+    bool optIBC = false, optWBC = false;
+    bool cmdBCInfoEnabled = false;
+    // Where a rule put the focus (the window moves it there and selects the text).
+    Box focusBox = Box::None;
+    bool selectAllInFocusBox = false;
 };
 
 struct PresenterHooks {
@@ -66,6 +81,8 @@ struct PresenterHooks {
     std::function<void()> searchStarted;            // status window, busy pointer
     std::function<void(int done, int total)> searchProgress;
     std::function<void()> searchFinished;
+    std::function<void()> windComputation;  // the building code's wind-load computation
+    std::function<double()> ubcDeflectionPressure;
 };
 
 class MainPresenter {
@@ -103,9 +120,30 @@ public:
     void SelectTab(int tab);
     void UpdateCalculationsTab();
     void SetVariables();
+    /// A box receives the focus: remembers the texts the leave rules compare with.
+    void EnterBox(Box box);
+    /// Any typing: the diagram echoes the boxes.
+    void TextEdited();
     void LeaveColHeight();
     void LeaveTribWidth();
     void LeaveAxialComp();
+    void LeaveUnbracedLength(Box box);  // ULengthb or ULengthd
+    void PickDurationFactor(bool compression, const QString& text);
+    static const QStringList& DurationFactors();
+
+    void PositionSizeLabels();
+    /// A click in the solution grid: a depth column checks that combination in full.
+    void ClickSolutionCell(int row, int column);
+    /// The Wisconsin code: a fixed 20 psf, and on to the member tab.
+    void ChooseWisconsin();
+    /// The psf box: a key typed, a change of its text, leaving it.
+    void WLpsfKey();
+    void WLpsfChanged(const QString& text);
+    void LeaveWLpsf();
+    /// Print: whether the report may be shown; otherwise says why.
+    bool MayPrint();
+    /// Defaults closed: results are stale when the constants changed.
+    void SettingsClosed();
 
     bool VerifyCalcInfo();
     void Calculate();
@@ -113,6 +151,10 @@ public:
     void ClearResults();  // empties the check table and the solution list
 
 private:
+    void BuildingCodeStep();
+    void Refuse(Box box, const LengthError& e);
+    void focus(Box box);
+    double ResetBox(Box box, QString& text, const QString& value);
     double FormatLength(QString& box);  // parse, write the display text back, feet
     void FillDurationLists();
     void Changed();
