@@ -1,0 +1,310 @@
+#include "engine/headercheck.h"
+
+#include <limits>
+
+#include "engine/checkedmath.h"
+#include "units/numbers.h"
+
+// Every formula is evaluated left to right as written, so that the rounded cells agree with
+// hand calculations to the last digit: "a × b / c" is (a × b) / c, and a power binds tighter
+// than the products around it ("x × y raised to z × 1" is (x × (y^z)) × 1). Written powers
+// (², ³, ⁴, "raised to") go through cm::Pow, divisions through cm::Div, roots through cm::Sqrt,
+// so a degenerate section or product ends the check as failed instead of printing nan or inf.
+//
+// The header checks show no message for such a failure (the only header message is the
+// bearing-length one): the failure row in the table is the report, and a search running over
+// many combinations must not stop at a message box for each bad one.
+
+namespace plx {
+
+namespace {
+
+constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+
+/// A cell number rounded to `places`; refuses values that cannot be written.
+QString Num(double v, int places) {
+    return NumText(RoundHalfEven(cm::Finite(v), places));
+}
+
+/// A cell number with all its digits.
+QString Raw(double v) {
+    return NumText(cm::Finite(v));
+}
+
+QString Verdict(bool passed) {
+    return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
+}
+
+QString FailureRow(const QString& name) {
+    return QStringLiteral("|") + name + QStringLiteral("|~||~||~||~|Failed|");
+}
+
+bool Record(DesignState& s, bool passed) {
+    if (!passed) s.work.headerPassed = false;
+    return passed;
+}
+
+bool Failed(DesignState& s, CheckTable& table, const QString& name) {
+    table.appendRow(FailureRow(name));
+    s.work.headerPassed = false;
+    return false;
+}
+
+/// Span-to-deflection ratio: 999 for no deflection, never above 999.
+double SpanRatio(double spanInches, double deflection) {
+    if (deflection == 0) return 999;
+    double r = spanInches / deflection;
+    if (r > 999) r = 999;  // also a quotient too large to represent
+    return cm::Finite(r);
+}
+
+bool IsPlank(const DesignState& s) {
+    return s.product.Orientation.toUpper() == QLatin1String("PLANK");
+}
+
+}  // namespace
+
+bool UnbracedLengthFails(double luInches, double spanFeet) {
+    // lu is in inches and is capped at Span × 12, so it passes only when the header may stay
+    // unbraced over the whole opening. Comparing it with Span as a number of feet would mix
+    // units and let nearly every header through.
+    return luInches < spanFeet * 12;
+}
+
+bool CheckHeader(DesignState& s, CheckTable& table, Messages& msg) {
+    s.work.L = s.member.Span + 0.25;
+    s.work.headerPassed = true;
+    CheckBiAxial(s, table, msg);
+    CheckHeaderDeflection(s, table, msg);
+    CheckHeaderShear(s, table, msg);
+    CheckBearingLength(s, table, msg);
+    CheckUnbracedLength(s, table, msg);
+    return s.work.headerPassed;
+}
+
+bool CheckBiAxial(DesignState& s, CheckTable& table, Messages&) {
+    // A stopped run must not hand an earlier combination's stresses to the unbraced check.
+    s.work.fb1 = kNotComputed;
+    s.work.FbStar = kNotComputed;
+    try {
+        const double L = s.work.L;
+        s.member.TotalWidth = s.member.Width * s.member.Plies;
+        const double b = s.member.TotalWidth;
+        const double d = s.member.Depth;
+        const double E = s.product.ModElas;
+
+        const double lu = L * 12;
+        double le;
+        if (cm::Div(lu, d) < 7)
+            le = 2.061 * lu;
+        else
+            le = 1.631 * lu + 3 * d;
+
+        const double RB = cm::Sqrt(cm::Div(le * d, cm::Pow(b, 2)));
+        const double FbE = cm::Div(0.61 * E, cm::Pow(RB, 2));
+
+        // Fb* = 1 × FlexStress × (12 / d)^SizeFact
+        const double FbStar =
+            1 * s.product.FlexStress * cm::Pow(cm::Div(12, d), s.product.SizeFact);
+        s.work.FbStar = cm::Finite(FbStar);
+        s.SizeFactor = s.product.SizeFact;
+
+        // The stresses go before the stability factor, so that the unbraced check still gets
+        // them when the factor cannot be formed (a product without a bending stress).
+        const double M1 = s.member.VerticalLoad * cm::Pow(L, 2) / 8;
+        const double fb1 = cm::Div(72 * M1, b * cm::Pow(d, 2));
+        s.work.fb1 = fb1;
+
+        double CL;
+        if (IsPlank(s) || d == b) {
+            CL = 1;
+        } else {
+            const double r = cm::Div(FbE, FbStar);
+            // ((1 + r) / 1.9)² − r / 0.95 = (r² − 1.8 r + 1) / 3.61 is positive for every real
+            // r; the checked root only guards against values that are not numbers.
+            CL = (1 + r) / 1.9 - cm::Sqrt(cm::Pow((1 + r) / 1.9, 2) - r / 0.95);
+        }
+        const double Fb1p = FbStar * CL;
+
+        // fb2 = ((WindLoadPLF × L² / 8) × 72) / (d × b²)
+        const double fb2 = cm::Div(s.WindLoadPLF * cm::Pow(L, 2) / 8 * 72, d * cm::Pow(b, 2));
+        // Fb2' = ((1.6 × PlankFlexStress) × (12 / b)^PlankSizeFact) × 1
+        const double Fb2p =
+            1.6 * s.product.PlankFlexStress * cm::Pow(cm::Div(12, b), s.product.PlankSizeFact) * 1;
+
+        double ratio = cm::Div(fb1, Fb1p);
+        if (ratio <= 1.02) {
+            ratio = cm::Div(fb1, Fb1p * s.CompressionDurationFactor) +
+                    cm::Div(fb2, Fb2p * (1 - cm::Pow(cm::Div(fb1, FbE), 2)));
+        }
+        const bool passed = cm::Finite(ratio) <= 1.02;
+
+        table.appendRow(QStringLiteral("|Bi-Axial|~|") + Num(ratio, 2) + QStringLiteral("|~|1|~|") +
+                        Num(ratio * 100, 0) + QStringLiteral("%|~|") + Verdict(passed) +
+                        QStringLiteral("|"));
+        return Record(s, passed);
+    } catch (const MathError&) {
+        return Failed(s, table, QStringLiteral("Bi-Axial"));
+    }
+}
+
+bool CheckHeaderDeflection(DesignState& s, CheckTable& table, Messages&) {
+    const double L = s.work.L;
+    const double b = s.member.TotalWidth;
+    const double d = s.member.Depth;
+    const double E = s.product.ModElas;
+    const double w = s.member.VerticalLoad;
+    bool passed = true;
+
+    // The two directions are independent: a formula failing in one leaves the other's row.
+    try {
+        const double dv = cm::Finite(cm::Div(270 * w * cm::Pow(L, 4), E * b * cm::Pow(d, 3)) +
+                                     cm::Div(28.8 * w * cm::Pow(L, 2), E * b * d));
+        double dva = L * 12 / 240;
+        if (0.3125 < dva) dva = 0.3125;
+        const double rv = SpanRatio(L * 12, dv);
+        const bool ok = RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
+        table.appendRow(QStringLiteral("|Vertical Deflection (inches)|~|") + Num(dv, 3) +
+                        QStringLiteral("|~|") + Num(dva, 3) + QStringLiteral("|~|L/") + Num(rv, 0) +
+                        QStringLiteral("|~|") + Verdict(ok) + QStringLiteral("|"));
+        passed = ok;
+    } catch (const MathError&) {
+        Failed(s, table, QStringLiteral("Vertical Deflection (inches)"));
+        passed = false;
+    }
+
+    try {
+        const qint16 n = ToInt16(s.HeaderDeflectionLimit);
+        s.ColumnDeflectionLimit = n;
+        const double wl = s.DeflectionPressure * s.member.TributaryWidth;
+        const double dl = cm::Finite(cm::Div(wl * 270 * cm::Pow(L, 4), E * d * cm::Pow(b, 3)) +
+                                     cm::Div(wl * 28.8 * cm::Pow(L, 2), E * d * b));
+        double dla = cm::Div(L * 12, n);
+        if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
+        const double rl = SpanRatio(L * 12, dl);
+        const bool ok = RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
+        table.appendRow(QStringLiteral("|Lateral Deflection (inches)|~|") + Num(dl, 3) +
+                        QStringLiteral("|~|") + Num(dla, 3) + QStringLiteral("|~|L/") + Num(rl, 0) +
+                        QStringLiteral("|~|") + Verdict(ok) + QStringLiteral("|"));
+        passed = passed && ok;
+    } catch (const MathError&) {
+        Failed(s, table, QStringLiteral("Lateral Deflection (inches)"));
+        passed = false;
+    }
+    return Record(s, passed);
+}
+
+bool CheckHeaderShear(DesignState& s, CheckTable& table, Messages&) {
+    try {
+        const double L = s.work.L;
+        const double b = s.member.TotalWidth;
+        const double d = s.member.Depth;
+
+        // End shears at one member depth (in the load direction) from the support.
+        const double V1 = s.member.VerticalLoad * (L / 2 - d / 12);
+        const double V2 = s.WindLoadPLF * (L / 2 - s.member.Width / 12);
+        const double fv1 = cm::Div(3 * V1, 2 * b * d);
+        const double fv2 = cm::Div(3 * V2, 2 * b * d);
+        const double Fv1p = s.product.HorizShr * s.CompressionDurationFactor;
+        const double Fv2p = s.product.PlankHorizShr * s.BendingDurationFactor;
+
+        // A tie goes to the lateral direction.
+        const bool vertical = cm::Div(fv1, Fv1p) > cm::Div(fv2, Fv2p);
+        const double fv = vertical ? fv1 : fv2;
+        const double Fvp = vertical ? Fv1p : Fv2p;
+        const double design = fv * b * d * 2 / 3;
+        const double allowable = Fvp * b * d / 1.5;
+        const double pct = cm::Div(design, allowable) * 100;
+        const bool passed = cm::Finite(pct) <= 102;
+
+        // A failed row shows the allowable with all its digits.
+        table.appendRow(QStringLiteral("|Shear (pounds)|~|") + Num(design, 0) +
+                        QStringLiteral("|~|") + (passed ? Num(allowable, 0) : Raw(allowable)) +
+                        QStringLiteral("|~|") + Num(pct, 0) + QStringLiteral("%|~|") +
+                        Verdict(passed) + QStringLiteral("|"));
+        return Record(s, passed);
+    } catch (const MathError&) {
+        return Failed(s, table, QStringLiteral("Shear (pounds)"));
+    }
+}
+
+bool CheckBearingLength(DesignState& s, CheckTable& table, Messages& msg) {
+    try {
+        const double b = s.member.TotalWidth;
+        // End reaction over the rough opening, spread at the plate value over the width.
+        double lb = cm::Div(s.member.Span / 2 * s.member.VerticalLoad, s.PlateValue * b);
+        if (lb <= 1.5) {
+            lb = 1.5;
+        } else if (lb <= 3) {
+            lb = 3;
+        } else if (lb <= 4.5) {
+            lb = 4.5;
+        } else if (lb <= 6) {
+            lb = 6;
+        } else {
+            msg.show(MsgIcon::Information, QStringLiteral("Bearing Length Error"),
+                     QStringLiteral("Bearing length exceeds 4 trimmers.  Verify loads, member "
+                                    "width, and Plate capacity."));
+        }
+        table.appendRow(QStringLiteral("|Bearing Length (inches)|~|") + Num(lb, 2) +
+                        QStringLiteral("\"|~|N/A|~|N/A|~|Passed|"));
+        return true;
+    } catch (const MathError&) {
+        return Failed(s, table, QStringLiteral("Bearing Length (inches)"));
+    }
+}
+
+bool CheckUnbracedLength(DesignState& s, CheckTable& table, Messages&) {
+    try {
+        const double fb1 = cm::Finite(s.work.fb1);
+        const double FbStar = cm::Finite(s.work.FbStar);
+        const double spanInches = s.member.Span * 12;
+        const double b = s.member.TotalWidth;
+        const double d = s.member.Depth;
+        const double E = s.product.ModElas;
+
+        if (fb1 >= FbStar) {
+            table.appendRow(QStringLiteral("|Unbraced Length (inches)|~|N/A|~|") + Raw(spanInches) +
+                            QStringLiteral("|~|N/A|~|Failed|"));
+            return Record(s, false);
+        }
+
+        // Largest slenderness ratio at which fb1 is still allowed.
+        double RBmax;
+        const double longBeamLimit = 0.609 * E / cm::Pow(50, 2);
+        if (fb1 >= 2.0 / 3.0 * FbStar) {
+            // ((3 × (1 − fb1 / Fb*))^0.25 × 0.956) × √(E / Fb*) × 1
+            RBmax = cm::Pow(3 * (1 - cm::Div(fb1, FbStar)), 0.25) * 0.956 *
+                    cm::Sqrt(cm::Div(E, FbStar)) * 1;
+        } else if (fb1 > longBeamLimit) {
+            RBmax = cm::Sqrt(cm::Div(0.609 * E, fb1)) * 1;
+        } else if (fb1 == longBeamLimit) {
+            RBmax = 0;
+        } else {
+            RBmax = 50;
+        }
+
+        // Inverse of the effective-length rules 1.84 lu and 1.63 lu + 3d.
+        const double le = cm::Div(cm::Pow(RBmax, 2) * cm::Pow(b, 2), d);
+        double lu;
+        if (cm::Div(le / 1.84, d) >= 14.3)
+            lu = le / 1.84;
+        else
+            lu = (le - 3 * d) / 1.63;
+
+        if (lu > spanInches)
+            lu = spanInches;
+        else if (lu > 50 * s.member.Width)
+            lu = 50 * s.member.Width;
+
+        const bool passed = !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
+        table.appendRow(QStringLiteral("|Unbraced Length (inches)|~|") +
+                        (passed ? Num(lu, 2) : Raw(lu)) + QStringLiteral("|~|") + Raw(spanInches) +
+                        QStringLiteral("|~|N/A|~|") + Verdict(passed) + QStringLiteral("|"));
+        return Record(s, passed);
+    } catch (const MathError&) {
+        return Failed(s, table, QStringLiteral("Unbraced Length (inches)"));
+    }
+}
+
+}  // namespace plx
