@@ -1,0 +1,471 @@
+#include "files/designfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <exception>
+
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+
+// Keys in file order; the reader uses them only to name a missing line.
+constexpr const char* kKeys[42] = {
+    "MemberType",
+    "TributaryWidth",
+    "Height",
+    "Width",
+    "Plies",
+    "Depth",
+    "ShearModulusElasticity",
+    "ModulusElasticity",
+    "FlexuralStress",
+    "CompressionPerpParallel",
+    "CompressionPerpPerpendicular",
+    "CompressionParallel",
+    "HorizontalShear",
+    "SizeFactor",
+    "ProductTypeID",
+    "ProductType",
+    "UnbracedLengthWidth",
+    "UnbracedLengthDepth",
+    "CompressionDurationFactor",
+    "BendingDurationFactor",
+    "AxialLoad",
+    "KF",
+    "KCE",
+    "C",
+    "WindLoadPLF",
+    "WindLoad",
+    "BuildingCode",
+    "MeanRoofHght",  // wind block 28..34
+    "BasicWindSpeed",
+    "OccupancyType",
+    "HurricaneArea",
+    "TribWidthIndex",
+    "ExposureType",
+    "Importance",
+    "DeflectionPressure",
+    "NailType",
+    "NailSize",
+    "NailQTY",
+    "SHWValue",  // hardware block 39..42
+    "SHWNailing",
+    "SHWManuf",
+    "SHWQty",
+};
+
+// A design file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// Windows-1252 0x80..0x9F; 0 marks the five undefined bytes, which map to the C1 control of
+// the same number (as Windows itself converts them) so they survive a round trip.
+// clang-format off
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+// clang-format on
+
+bool IsWisconsin(const DesignState& s) {
+    return s.BuildingCode.toUpper() == QLatin1String("WISCONSIN");
+}
+
+QString Key(int row) {
+    return QString::fromLatin1(kKeys[row - 1]);
+}
+
+// A line break inside a value would shift every later line on reading.
+QString OneLine(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct ReadFailure {
+    QString text;
+};
+
+QString Shown(const QString& line) {
+    constexpr int kMax = 60;
+    return line.size() <= kMax ? line : line.left(kMax) + QStringLiteral("...");
+}
+
+// Splits on CR LF, CR or LF; a break at the very end does not start another line.
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    QString cur;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(cur);
+            cur.clear();
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty()) lines.append(cur);
+    return lines;
+}
+
+// Text files hold no control bytes other than tab, line and form feed and carriage return.
+bool LooksLikeText(const QByteArray& bytes) {
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return false;
+    }
+    return true;
+}
+
+class LineReader {
+  public:
+    explicit LineReader(const QStringList& lines) : lines_(lines) {}
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+
+    /// Value of the next line, which holds row `row` of the layout.
+    QString text(int row) {
+        if (atEnd())
+            throw ReadFailure{
+                QStringLiteral("Input past end of file (line %1, \"%2\", is missing).")
+                    .arg(next_ + 1)
+                    .arg(Key(row))};
+        line_ = lines_[next_++];
+        return GetLineValue(line_);
+    }
+
+    double number(int row) { return toDouble(text(row)); }
+
+    qint16 int16(int row) {
+        double v = number(row);
+        auto r = TryInt16(v);
+        if (!r)
+            throw ReadFailure{QStringLiteral("Overflow: line %1 (\"%2\") is out of range "
+                                             "(-32768 to 32767).")
+                                  .arg(next_)
+                                  .arg(Shown(line_))};
+        return *r;
+    }
+
+    // Written as "#0.00"; read back through the same format, so it keeps two decimals.
+    double duration(int row) { return toDouble(FormatFixed(number(row), 2)); }
+
+    /// Converts a value (or part of one) of the line last read.
+    double toDouble(const QString& value) const {
+        auto v = ParseNumber(value);
+        if (!v)
+            throw ReadFailure{QStringLiteral("Type mismatch: line %1 (\"%2\") is not a number.")
+                                  .arg(next_)
+                                  .arg(Shown(line_))};
+        return *v;
+    }
+
+    [[noreturn]] void tooShortForUnit() const {
+        throw ReadFailure{QStringLiteral("Invalid procedure call or argument: line %1 (\"%2\") "
+                                         "is too short to end in \" Mph\".")
+                              .arg(next_)
+                              .arg(Shown(line_))};
+    }
+
+  private:
+    const QStringList& lines_;
+    int next_ = 0;  // index of the next line; after a read, the number of the line read
+    QString line_;
+};
+
+// Reads the file's bytes; returns an error description or an empty text.
+QString LoadBytes(const QString& path, QByteArray& bytes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFileInfo fi(path);
+    if (!fi.exists()) return QStringLiteral("File not found: \"%1\" does not exist.").arg(shown);
+    if (!fi.isFile())
+        return QStringLiteral("Path/File access error: \"%1\" is not a file.").arg(shown);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Path/File access error: \"%1\" cannot be read (%2).")
+            .arg(shown, f.errorString());
+    bytes = f.read(kMaxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return QStringLiteral("Path/File access error: \"%1\" cannot be read (%2).")
+            .arg(shown, f.errorString());
+    if (bytes.size() > kMaxFileBytes)
+        return QStringLiteral("The file is not a design file (it is larger than 1 MB).");
+    return {};
+}
+
+void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
+               const std::function<void(DesignState&)>& afterMemberType) {
+    MemberData& m = s.member;
+    m.MemberType = in.text(1);
+    if (afterMemberType) afterMemberType(s);
+    m.TributaryWidth = in.number(2);
+    m.Height = in.number(3);
+    m.Width = in.number(4);
+    m.Plies = in.int16(5);
+    m.Depth = in.number(6);
+    s.ShearModulusElasticity = in.number(7);
+    s.ModulusElasticity = in.number(8);
+    s.FlexuralStress = in.number(9);
+    s.CompressionPerpParallel = in.number(10);
+    s.CompressionPerpPerpendicular = in.number(11);
+    s.CompressionParallel = in.number(12);
+    s.HorizontalShear = in.number(13);
+    s.SizeFactor = in.number(14);
+    s.product.ProductTypeID = in.int16(15);
+    s.product.ProductType = in.text(16);
+    s.UnbracedLengthWidth = in.number(17);
+    s.UnbracedLengthDepth = in.number(18);
+    s.CompressionDurationFactor = in.duration(19);
+    s.BendingDurationFactor = in.duration(20);
+    const double axial = in.number(21);
+    m.AxialLoad = axial;
+    m.VerticalLoad = axial;
+    s.KF = in.number(22);
+    s.KCE = in.number(23);
+    s.C = in.number(24);
+    s.WindLoadPLF = in.number(25);
+    s.WindLoad = in.number(26);
+    s.BuildingCode = in.text(27);
+
+    if (!IsWisconsin(s)) {
+        s.wind.MeanRoofHght = in.text(28);
+        if (!s.wind.MeanRoofHght.isEmpty()) s.RoofHeight = in.toDouble(s.wind.MeanRoofHght);
+        const QString speed = in.text(29);
+        s.wind.WindSpeedText = speed;
+        if (speed.size() < 4) in.tooShortForUnit();
+        s.BasicWindSpeed = in.toDouble(speed.left(speed.size() - 4));
+        const QString occupancy = in.text(30);
+        s.wind.OccupancyType = occupancy;
+        s.OccupancyChoice = occupancy;
+        s.wind.HurricaneArea = in.int16(31);
+        s.wind.TribWidthIndex = in.text(32);
+        s.wind.ExposureType = in.text(33);
+        const double importance = in.number(34);
+        s.wind.Importance = importance;
+        s.ImportanceFactor = importance;
+    }
+
+    s.DeflectionPressure = in.number(35);
+    x.NailType = in.text(36);
+    s.NailSize = in.int16(37);
+    s.NailQTY = in.int16(38);
+
+    if (in.atEnd()) return;  // no hardware block: its values stay as they were
+    s.SHWValue = in.int16(39);
+    s.SHWNailing = in.text(40);
+    x.SHWManuf = in.text(41);
+    s.SHWQty = in.int16(42);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Windows-1252
+
+QByteArray EncodeWindows1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    // By code point, so a character outside the BMP becomes one "?", not two.
+    for (char32_t u : text.toUcs4()) {
+        char b = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            b = static_cast<char>(u);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (kHigh[k] != 0 ? kHigh[k] == u : u == static_cast<char32_t>(0x80 + k)) {
+                    b = static_cast<char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        out += b;
+    }
+    return out;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b < 0xA0) {
+            const char16_t u = kHigh[b - 0x80];
+            out += QChar(u != 0 ? u : static_cast<char16_t>(b));
+        } else {
+            out += QChar(static_cast<char16_t>(b));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- writing
+
+QByteArray DesignFileText(const DesignState& s, const DesignFileExtras& x) {
+    QString text;
+    auto put = [&](int row, const QString& value) {
+        text += Key(row) + QLatin1Char('=') + OneLine(value) + QStringLiteral("\r\n");
+    };
+    auto num = [](double v) { return NumText(v); };
+    auto whole = [](qint16 v) { return QString::number(v); };
+    auto duration = [](double v) { return FormatFixed(v, 2); };
+
+    const MemberData& m = s.member;
+    put(1, m.MemberType);
+    put(2, num(m.TributaryWidth));
+    put(3, num(m.Height));
+    put(4, num(m.Width));
+    put(5, whole(m.Plies));
+    put(6, num(m.Depth));
+    put(7, num(s.ShearModulusElasticity));
+    put(8, num(s.ModulusElasticity));
+    put(9, num(s.FlexuralStress));
+    put(10, num(s.CompressionPerpParallel));
+    put(11, num(s.CompressionPerpPerpendicular));
+    put(12, num(s.CompressionParallel));
+    put(13, num(s.HorizontalShear));
+    put(14, num(s.SizeFactor));
+    put(15, whole(s.product.ProductTypeID));
+    put(16, s.product.ProductType);
+    put(17, num(s.UnbracedLengthWidth));
+    put(18, num(s.UnbracedLengthDepth));
+    put(19, duration(s.CompressionDurationFactor));
+    put(20, duration(s.BendingDurationFactor));
+    put(21, num(m.AxialLoad));
+    put(22, num(s.KF));
+    put(23, num(s.KCE));
+    put(24, num(s.C));
+    put(25, num(s.WindLoadPLF));
+    put(26, num(s.WindLoad));
+    put(27, s.BuildingCode);
+    if (!IsWisconsin(s)) {
+        put(28, s.wind.MeanRoofHght);
+        put(29, num(s.BasicWindSpeed) + QStringLiteral(" Mph"));
+        put(30, s.wind.OccupancyType);
+        put(31, whole(s.wind.HurricaneArea));
+        put(32, s.wind.TribWidthIndex);
+        put(33, s.wind.ExposureType);
+        put(34, num(s.wind.Importance));
+    }
+    put(35, num(s.DeflectionPressure));
+    put(36, x.NailType);
+    put(37, whole(s.NailSize));
+    put(38, whole(s.NailQTY));
+    if (x.UseSHW) {
+        put(39, whole(s.SHWValue));
+        put(40, s.SHWNailing);
+        put(41, x.SHWManuf);
+        put(42, whole(s.SHWQty));
+    }
+    return EncodeWindows1252(text);
+}
+
+bool WriteDesignFile(const QString& path, const DesignState& s, const DesignFileExtras& x,
+                     QString* error) {
+    auto fail = [&](QString reason) {
+        if (!reason.endsWith(QLatin1Char('.'))) reason += QLatin1Char('.');
+        if (error)
+            *error = QStringLiteral("The design file \"%1\" could not be saved: %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    if (path.isEmpty()) return fail(QStringLiteral("no file name was given"));
+    const QFileInfo fi(path);
+    if (fi.isDir()) return fail(QStringLiteral("a folder of that name exists"));
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.exists())
+        return fail(QStringLiteral("the folder \"%1\" does not exist")
+                        .arg(QDir::toNativeSeparators(folder.filePath())));
+    if (!folder.isDir())
+        return fail(QStringLiteral("\"%1\" is not a folder")
+                        .arg(QDir::toNativeSeparators(folder.filePath())));
+    // Renaming over a read-only file would succeed; refuse, as writing into it would.
+    if (fi.exists() && !fi.isWritable()) return fail(QStringLiteral("the file is read-only"));
+
+    QSaveFile f(path);
+    // Unbuffered, so a short write (full disk, size limit) shows here; a buffered flush may
+    // drop it silently.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(QStringLiteral("the folder cannot be written (%1)").arg(f.errorString()));
+    const QByteArray bytes = DesignFileText(s, x);
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = n < 0 ? f.errorString()
+                                         : QStringLiteral("only %1 of %2 bytes could be written")
+                                               .arg(written)
+                                               .arg(bytes.size());
+            f.cancelWriting();
+            return fail(reason);
+        }
+        written += n;
+    }
+    if (!f.commit()) return fail(f.errorString());
+    return true;
+}
+
+// ---------------------------------------------------------------- reading
+
+QString GetLineValue(const QString& line) {
+    const int eq = line.indexOf(QLatin1Char('='));
+    return eq < 0 ? line : line.mid(eq + 1);
+}
+
+ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras& x,
+                           const std::function<void(DesignState&)>& afterMemberType) {
+    ReadOutcome out;
+    QByteArray bytes;
+    out.error = LoadBytes(path, bytes);
+    if (!out.error.isEmpty()) return out;
+    if (bytes.isEmpty()) {
+        out.error = QStringLiteral("Input past end of file (the file is empty).");
+        return out;
+    }
+    if (!LooksLikeText(bytes)) {
+        out.error = QStringLiteral("The file is not a design file (it contains binary data).");
+        return out;
+    }
+    const QStringList lines = SplitLines(DecodeWindows1252(bytes));
+    LineReader in(lines);
+    try {
+        ReadLines(in, s, x, afterMemberType);
+    } catch (const ReadFailure& f) {
+        out.error = f.text;
+        return out;
+    } catch (const std::exception& e) {
+        // the caller's member-type switch may fail (a database error, say)
+        out.error = QString::fromUtf8(e.what());
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+bool OpenDesignFile(const QString& path, DesignState& s, DesignFileExtras& x, Messages& msg,
+                    const std::function<void(DesignState&)>& afterMemberType) {
+    if (!QFileInfo(path).isFile()) {
+        msg.show(MsgIcon::Information, QStringLiteral("File Not Found"),
+                 QStringLiteral("File does not exist."), MsgButtons::Ok);
+        return false;
+    }
+    const ReadOutcome r = ReadDesignFile(path, s, x, afterMemberType);
+    if (!r.ok) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - OpenFile"), r.error,
+                 MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plx
