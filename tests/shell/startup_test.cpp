@@ -12,25 +12,7 @@
 
 namespace {
 
-struct Install {
-    QTemporaryDir dir;
-    QString ini;
-    Install() {
-        QDir(dir.path()).mkpath("BIN");
-        QFile::copy(plxtest::CataloguePath(), db());
-        QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
-        writeIni("BIN", "KP-Wall.dat", "");
-    }
-    QString db() const { return dir.filePath("BIN/KP-Wall.dat"); }
-    void writeIni(const QString& dbdir, const QString& pxdb, const QString& password,
-                  const QString& base = QString()) {
-        ini = dir.filePath("CrvPlx.Ini");
-        QString text = "[DIRS]\nBASEDIR=" + (base.isNull() ? dir.path() : base) + "\nDBDIR=" + dbdir +
-                       "\nPICDIR=Pictures\nJOBDIR=Jobs\n[FILES]\nPXDB=" + pxdb + "\n";
-        if (!password.isEmpty()) text += "[DATABASE]\nPASSWORD=" + password + "\n";
-        plxtest::WriteFile(ini, text.toUtf8());
-    }
-};
+using Install = plxtest::TempInstallation;
 
 struct ProcessRun {
     int exitCode = -1;

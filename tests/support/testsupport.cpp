@@ -1,5 +1,6 @@
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
@@ -16,6 +17,27 @@ CatalogueCopy::CatalogueCopy() {
 
 std::unique_ptr<plx::Database> CatalogueCopy::open() const {
     return plx::Database::open(path, kPassword);
+}
+
+TempInstallation::TempInstallation() {
+    QDir(dir.path()).mkpath(QStringLiteral("BIN"));
+    QDir(dir.path()).mkpath(QStringLiteral("Jobs"));
+    QFile::copy(CataloguePath(), db());
+    QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
+    const QString pictures = QStringLiteral(PLX_INSTALL_TREE "/Pictures");
+    if (QDir(pictures).exists()) QFile::link(pictures, dir.filePath(QStringLiteral("Pictures")));
+    writeIni(QStringLiteral("BIN"), QStringLiteral("KP-Wall.dat"), QString());
+}
+
+void TempInstallation::writeIni(const QString& dbdir, const QString& pxdb,
+                                const QString& password, const QString& base) {
+    ini = dir.filePath(QStringLiteral("CrvPlx.Ini"));
+    QString text = QStringLiteral("[DIRS]\nBASEDIR=") + (base.isNull() ? dir.path() : base) +
+                   QStringLiteral("\nDBDIR=") + dbdir +
+                   QStringLiteral("\nPICDIR=Pictures\nJOBDIR=Jobs\nDOCDIR=Docs\n[FILES]\nPXDB=") +
+                   pxdb + QStringLiteral("\n");
+    if (!password.isEmpty()) text += QStringLiteral("[DATABASE]\nPASSWORD=") + password + "\n";
+    WriteFile(ini, text.toUtf8());
 }
 
 QString WriteFile(const QString& path, const QByteArray& bytes) {

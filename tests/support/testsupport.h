@@ -22,6 +22,17 @@ struct CatalogueCopy {
     std::unique_ptr<plx::Database> open() const;
 };
 
+/// A throw-away installation folder: CrvPlx.Ini, BIN/KP-Wall.dat (a copy of the sample
+/// catalogue), Jobs/ and Pictures/ (links to the built pictures when there are any).
+struct TempInstallation {
+    QTemporaryDir dir;
+    QString ini;
+    TempInstallation();
+    QString db() const { return dir.filePath(QStringLiteral("BIN/KP-Wall.dat")); }
+    void writeIni(const QString& dbdir, const QString& pxdb, const QString& password,
+                  const QString& base = QString());
+};
+
 /// Writes text (as Latin-1 unless utf8) to a file; returns its path.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 

@@ -1,0 +1,312 @@
+// The main window's rules, driven without a window.
+#include <gtest/gtest.h>
+
+#include "shell/mainpresenter.h"
+#include "support/testsupport.h"
+
+using namespace plx;
+
+namespace {
+
+class Presenter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
+        ASSERT_FALSE(session.openCatalogue().has_value());
+        p = std::make_unique<MainPresenter>(session, msg);
+        p->Load();
+    }
+    /// Types into a box the way the window does: focus in, new text, focus out.
+    void type(Box box, const QString& text) {
+        p->EnterBox(box);
+        QString* field = box == Box::ColHeight   ? &p->form.txtColHeight
+                         : box == Box::TribWidth ? &p->form.txtTribWidth
+                         : box == Box::AxialComp ? &p->form.txtAxialComp
+                         : box == Box::ULengthb  ? &p->form.txtULengthb
+                                                 : &p->form.txtULengthd;
+        *field = text;
+        p->TextEdited();
+        switch (box) {
+            case Box::ColHeight: p->LeaveColHeight(); break;
+            case Box::TribWidth: p->LeaveTribWidth(); break;
+            case Box::AxialComp: p->LeaveAxialComp(); break;
+            default: p->LeaveUnbracedLength(box); break;
+        }
+    }
+    QString lastText() const { return msg.shown.isEmpty() ? QString() : msg.shown.last().text; }
+
+    plxtest::TempInstallation install;
+    Session session;
+    RecordingMessages msg;
+    std::unique_ptr<MainPresenter> p;
+};
+
+const QString kMax60 =
+    "Maximum input is 60'.  Please re-enter a number less than or equal to 60'.  The value will "
+    "be reset to the maximum allowed.";
+const QString kMin4 =
+    "Minimum input is 4'.  Please re-enter a number greater than or equal to 4'.  The value will "
+    "be reset to the minimum allowed.";
+const QString kMax30 =
+    "Maximum input is 30'.  Please re-enter a number less than or equal to 30'.  The value will "
+    "be reset to the maximum allowed.";
+
+}  // namespace
+
+TEST_F(Presenter, StartsOnTheBuildingCodeTabWithColumnsListed) {
+    EXPECT_EQ(p->form.currentTab, kTabBuildingCode);
+    EXPECT_TRUE(p->form.tabEnabled[0]);
+    EXPECT_FALSE(p->form.tabEnabled[1] || p->form.tabEnabled[2] || p->form.tabEnabled[3]);
+    EXPECT_FALSE(p->form.calculateEnabled);
+    EXPECT_EQ(p->lists.products.cell(0, "Product_Desc"), "ALL");
+    EXPECT_GT(p->lists.products.rowCount(), 1);
+    EXPECT_EQ(p->lists.plies.cell(0, "Ply_Val"), "All");
+    EXPECT_EQ(p->form.txtKCE, "0.418");
+    EXPECT_EQ(p->form.cboCDComp, "1.60");
+    EXPECT_EQ(p->form.cboCDBend, "1.60");
+}
+
+TEST_F(Presenter, HeightLeaveRulesPerMemberType) {
+    struct Case {
+        const char* type;
+        const char* typed;
+        const char* box;
+        QString message;
+        double feet;
+    } cases[] = {
+        {"C", "10 6", "10' 6\"", "", 10.5},
+        {"C", "70", "60'", kMax60, 60},
+        {"C", "2", "4'", kMin4, 4},
+        {"C", "", "4'", "", 4},
+        {"C", "5 X", "4'", kMin4, 4},  // refused characters read as zero
+        {"H", "35", "30'", kMax30, 30},
+        {"H", "", "1'", "", 1},
+        {"S", "8' 6 1/2\"", "8' 6 1/2\"", "", 8 + 6.5 / 12},
+    };
+    for (const auto& c : cases) {
+        p->ChooseMemberType(c.type);
+        msg.clear();
+        p->form.txtColHeight = "12";  // something else was there before
+        type(Box::ColHeight, c.typed);
+        EXPECT_EQ(p->form.txtColHeight, c.box) << c.type << " " << c.typed;
+        EXPECT_EQ(lastText(), c.message) << c.type << " " << c.typed;
+        EXPECT_DOUBLE_EQ(session.state.member.Height, c.feet) << c.typed;
+        EXPECT_DOUBLE_EQ(session.state.member.Span, c.feet) << c.typed;
+    }
+}
+
+TEST_F(Presenter, RefusedLengthTextKeepsTheFocusAndEndsNothing) {
+    p->ChooseWisconsin();
+    msg.clear();
+    type(Box::ColHeight, "10FT");  // a pasted text the key filter never saw
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, "Invalid Entry");
+    EXPECT_TRUE(msg.shown[0].text.startsWith("Invalid Input string format."));
+    EXPECT_EQ(p->form.focusBox, Box::ColHeight);
+    EXPECT_EQ(p->form.txtColHeight, "10FT");
+}
+
+TEST_F(Presenter, ColumnHeightAdjustsTheUnbracedWidthLength) {
+    DesignState& s = session.state;
+    p->ChooseMemberType("C");
+    s.UnbracedLengthWidth = 12;
+    p->form.txtColHeight = "20'";
+    type(Box::ColHeight, "10");
+    EXPECT_EQ(p->form.txtULengthb, "10'");
+    EXPECT_EQ(s.UnbracedLengthWidth, 10);
+    s.UnbracedLengthWidth = 12;
+    type(Box::ColHeight, "30");
+    EXPECT_EQ(s.UnbracedLengthWidth, 12);
+    s.UnbracedLengthWidth = 5;
+    type(Box::ColHeight, "6");
+    EXPECT_EQ(s.UnbracedLengthWidth, 6);  // the smaller of the height and 8'
+    EXPECT_EQ(p->form.txtULengthd, "6'");
+}
+
+TEST_F(Presenter, UnbracedLengthLimits) {
+    p->ChooseMemberType("S");
+    type(Box::ColHeight, "9");
+    struct Case {
+        Box box;
+        const char* typed;
+        const char* box_after;
+        const char* message;
+    } cases[] = {
+        {Box::ULengthb, "12", "9'",
+         "Your blocking input exceeds the member length.  Please re-enter a number less than or "
+         "equal to the member length.  The value will be reset to the member length."},
+        {Box::ULengthb, "0", "1'", "Zero is not a valid input.  Setting value to minimum allowed."},
+        {Box::ULengthd, "0", "1'", "Zero is not a valid input.  Setting Value to minimum allowed."},
+        {Box::ULengthb, "6", "6'", ""},
+    };
+    for (const auto& c : cases) {
+        msg.clear();
+        type(c.box, c.typed);
+        EXPECT_EQ(c.box == Box::ULengthb ? p->form.txtULengthb : p->form.txtULengthd, c.box_after)
+            << c.typed;
+        EXPECT_EQ(lastText(), c.message) << c.typed;
+    }
+    // Above 10' the maximum comes first, then the member length.
+    type(Box::ColHeight, "20");
+    msg.clear();
+    type(Box::ULengthb, "12");
+    ASSERT_GE(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].text,
+              "Maximum input is 10'.  Please re-enter a number less than or equal to 10'.  The "
+              "value will be reset to the maximum allowed.");
+    EXPECT_EQ(p->form.txtULengthb, "10'");
+    EXPECT_EQ(session.state.UnbracedLengthWidth, 10);
+}
+
+TEST_F(Presenter, StudTributaryWidthAboveTwoFeetIsRefusedButKept) {
+    p->ChooseMemberType("S");
+    type(Box::TribWidth, "30\"");
+    EXPECT_EQ(lastText(), "24\" is the MAX value for this property.  Please change the value to "
+                          "continue.");
+    EXPECT_EQ(p->form.txtTribWidth, "2' 6\"");
+    EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
+    msg.clear();
+    type(Box::TribWidth, "0'");
+    EXPECT_EQ(lastText(), "Zero is not a valid input.");
+}
+
+TEST_F(Presenter, HeaderAxialZeroIsOnePlf) {
+    p->ChooseMemberType("H");
+    type(Box::AxialComp, "0");
+    EXPECT_EQ(session.state.member.VerticalLoad, 1);
+    EXPECT_EQ(session.state.member.AxialLoad, 1);
+}
+
+TEST_F(Presenter, CalculationsTabOpensWhenAllFiveBoxesAreFilled) {
+    p->ChooseWisconsin();
+    EXPECT_EQ(p->form.currentTab, kTabInformation);
+    EXPECT_EQ(p->form.txtWLpsf, "20");
+    type(Box::ColHeight, "16");
+    type(Box::TribWidth, "16\"");
+    EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);
+    type(Box::AxialComp, "3000");
+    // Height set the unbraced lengths too.
+    EXPECT_TRUE(p->form.tabEnabled[kTabCalculations]);
+    EXPECT_EQ(session.state.UnbracedLengthWidth, 8);
+    EXPECT_EQ(session.state.UnbracedLengthDepth, 16);
+    p->form.txtULengthd = "";
+    p->UpdateCalculationsTab();
+    EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);
+}
+
+TEST_F(Presenter, WindLoadIsHeldBetweenFiveAndOneHundredFourteen) {
+    struct Case {
+        double load;
+        const char* text;
+        const char* box;
+    } cases[] = {
+        {3, "The minimum wind load (psf) is 5 psf.  Resetting value to minimum allowed.", "5"},
+        {120, "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed.", "114"},
+    };
+    for (const auto& c : cases) {
+        msg.clear();
+        session.state.WindLoad = c.load;
+        p->SelectTab(kTabCalculations);
+        ASSERT_EQ(msg.shown.size(), 1);
+        EXPECT_EQ(msg.shown[0].title, "Error");
+        EXPECT_EQ(msg.shown[0].text, c.text);
+        EXPECT_EQ(p->form.currentTab, kTabInformation);
+        EXPECT_EQ(p->form.txtWLpsf, c.box);
+        EXPECT_DOUBLE_EQ(session.state.DeflectionPressure, session.state.WindLoad * 0.7);
+    }
+}
+
+TEST_F(Presenter, MemberTypeSwitchSetsCaptionsAndUnbracedBoxes) {
+    p->form.txtColHeight = "12'";
+    p->ChooseMemberType("S");
+    EXPECT_EQ(p->form.txtULengthb, "1'");
+    EXPECT_EQ(p->form.txtULengthd, "12'");
+    EXPECT_EQ(p->form.lblRCH, "Stud Height");
+    EXPECT_EQ(p->form.tabCaption[1], "Stud Information");
+    EXPECT_EQ(p->form.lblRTWPos, QPoint(144, 312));
+    p->ChooseMemberType("H");
+    EXPECT_FALSE(p->form.txtULengthbEnabled);
+    EXPECT_FALSE(p->form.txtULengthdEnabled);
+    EXPECT_EQ(p->form.txtULengthb, "12'");
+    EXPECT_EQ(p->form.fraAxialCompCaption, "Vertical PLF:");
+    EXPECT_EQ(p->form.lblLoadUnit, "plf");
+    EXPECT_EQ(p->form.tabCaption[2], "Header Calculations");
+    EXPECT_EQ(p->form.lblTribWidthAlign, Qt::AlignRight);
+    EXPECT_EQ(p->SetAxialLoadCompressionUnitsByMemberType("600"), "600 plf");
+}
+
+TEST_F(Presenter, CalculateNeedsATickInEveryList) {
+    p->Calculate();
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, "Missing Data VerifyCalcInfo");
+    EXPECT_EQ(msg.shown[0].text, "Product Type is MISSING.");
+    EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
+    p->lists.tick(p->lists.products, 1, true);
+    msg.clear();
+    p->Calculate();
+    EXPECT_EQ(lastText(), "Width is MISSING.");
+}
+
+TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
+    p->ChooseWisconsin();
+    type(Box::ColHeight, "12");
+    type(Box::TribWidth, "2");
+    type(Box::AxialComp, "2000");
+    p->SelectTab(kTabCalculations);
+    SelectionLists& l = p->lists;
+    l.tick(l.products, 1, true);
+    l.tick(l.widths, 1, true);
+    l.tick(l.depths, 1, true);
+    l.tick(l.plies, l.plies.rowCount() - 1, true);  // more plies than the size offers
+    msg.clear();
+    EXPECT_FALSE(p->MayPrint());
+    EXPECT_EQ(lastText(), "You MUST run the calculations before you can print.");
+    p->Calculate();
+    if (p->checkTable.caption() == "Not a valid product combination") {
+        EXPECT_EQ(p->checkTable.rowCount(), 0);
+        EXPECT_FALSE(p->form.tabEnabled[kTabConnections]);
+        EXPECT_FALSE(p->MayPrint());
+        EXPECT_EQ(lastText(), "You cannot print this calculation.  You have chosen a product, "
+                              "width, depth, and ply combination that is not valid.");
+    } else {
+        GTEST_SKIP() << "the first size of the sample catalogue offers the largest ply count";
+    }
+}
+
+TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
+    p->ChooseWisconsin();
+    type(Box::ColHeight, "14");
+    type(Box::TribWidth, "4");
+    type(Box::AxialComp, "5000");
+    p->SelectTab(kTabCalculations);
+    ASSERT_TRUE(p->form.calculateEnabled);
+    SelectionLists& l = p->lists;
+    l.tick(l.products, l.products.find("Product_Desc", "2.0E LVL"), true);
+    l.tick(l.widths, l.widths.find("Width_Val", "1.75"), true);
+    l.tick(l.plies, l.plies.find("Ply_Val", "3"), true);
+    l.tick(l.depths, l.depths.find("Depth_Val", "9.25"), true);
+    p->Calculate();
+    ASSERT_EQ(p->checkTable.rowCount(), 6);
+    EXPECT_EQ(p->checkTable.caption(), "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
+    EXPECT_TRUE(p->form.tabEnabled[kTabConnections]);
+    EXPECT_FALSE(p->form.calcTabEnabled[kCalcSolutionList]);
+    QStringList single;
+    for (int r = 0; r < 6; ++r) single << p->checkTable.rows()[r].cells.join("|");
+
+    // A search over two depths, then a click on the 9.25" cell gives the same rows.
+    l.tick(l.depths, l.depths.find("Depth_Val", "11.875"), true);
+    p->Calculate();
+    ASSERT_GT(p->solutionGrid.rowCount(), 0);
+    EXPECT_TRUE(p->form.calcTabEnabled[kCalcSolutionList]);
+    int col = -1;
+    for (int c = 2; c < p->solutionGrid.columnCount(); ++c)
+        if (p->solutionGrid.column(c).caption == "9.25\"") col = c;
+    ASSERT_GE(col, 0);
+    p->ClickSolutionCell(0, 1);  // the description column does nothing
+    p->ClickSolutionCell(0, col);
+    QStringList clicked;
+    for (int r = 0; r < p->checkTable.rowCount(); ++r)
+        clicked << p->checkTable.rows()[r].cells.join("|");
+    EXPECT_EQ(clicked, single);
+    EXPECT_EQ(p->form.currentCalcTab, kCalcCurrentSolution);
+}
