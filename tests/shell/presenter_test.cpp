@@ -1,6 +1,8 @@
 // The main window's rules, driven without a window.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "shell/mainpresenter.h"
 #include "support/testsupport.h"
 
@@ -309,4 +311,36 @@ TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
         clicked << p->checkTable.rows()[r].cells.join("|");
     EXPECT_EQ(clicked, single);
     EXPECT_EQ(p->form.currentCalcTab, kCalcCurrentSolution);
+}
+
+TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
+    QFile f(PLX_SOURCE_DIR "/examples/header-ibc.kpw");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    text.replace("KCE=0.418", "KCE=0.9");
+    text.replace("KF=1", "KF=0.6");
+    const QString path = plxtest::WriteFile(install.dir.filePath("h.kpw"), text);
+    session.state.member.Span = 99;  // left from an earlier design
+    ASSERT_TRUE(p->OpenDesign(path, true));
+    const DesignState& s = session.state;
+    EXPECT_EQ(s.member.MemberType, "H");
+    EXPECT_EQ(s.member.Span, 12);      // the file's rough opening, not the stale span
+    EXPECT_EQ(s.KCE, 0.418);           // the database's value stands
+    EXPECT_EQ(s.KF, 0.6);              // the file's value
+    EXPECT_EQ(p->form.txtKf, "0.6");
+    EXPECT_DOUBLE_EQ(s.DeflectionPressure, s.WindLoad * 0.7);
+    EXPECT_EQ(p->form.currentTab, kTabInformation);
+    EXPECT_TRUE(p->form.tabEnabled[kTabCalculations]);
+    EXPECT_EQ(p->form.txtColHeight, "12'");
+    EXPECT_EQ(p->form.lblLoadUnit, "plf");
+    EXPECT_EQ(p->form.tabCaption[1], "Header Information");
+    EXPECT_EQ(p->form.cboCDComp, "1.15");
+    EXPECT_FALSE(p->form.blnReadingFromFile);
+    // The design's product and size are ticked again.
+    EXPECT_EQ(p->lists.products.count(), 1);
+    EXPECT_EQ(p->lists.widths.count(), 1);
+    EXPECT_EQ(p->lists.plies.count(), 1);
+    EXPECT_EQ(p->lists.depths.count(), 1);
+    EXPECT_EQ(p->form.lblColDepth, "11.875\"");
+    EXPECT_EQ(p->form.lblColWidth, "5.25\"");
 }
