@@ -4,6 +4,7 @@
 #include "catalogue/selection.h"
 #include "engine/search.h"
 #include "shell/constants.h"
+#include "support/qtprint.h"
 #include "support/testsupport.h"
 
 using namespace plx;
@@ -25,7 +26,7 @@ protected:
                                         (5, ' ', 1, 5, -1, 1);
             INSERT INTO Product_Specs SELECT ID, 1, 125000, 2000000, 2900, 750, 480, 3000, 285,
                                              0.136, 2600, 190, 480, 0.136 FROM Products;
-            UPDATE Product_Specs SET ModElas = 100000 WHERE Product_ID = 2;
+            UPDATE Product_Specs SET HorizShr = 1 WHERE Product_ID = 2;  -- fails in shear
             -- width 2.5 at depths 4 and 8 for columns up to 2 plies; depth 6 never offered
             INSERT INTO Product_Sizes (Product_ID, Width_ID, Depth_ID, [Column], Max_Ply_ID_Column)
                 SELECT ID, 1, 1, -1, 2 FROM Products UNION ALL SELECT ID, 1, 2, -1, 2 FROM Products;

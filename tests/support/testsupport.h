@@ -2,8 +2,10 @@
 // Shared test fixtures: a private copy of the built sample catalogue, temporary folders.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "catalogue/database.h"
 
