@@ -36,20 +36,22 @@ Money ProductPrice(Database& db, qint16 productId, double sectionSize) {
 
 bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint16 widthId,
                  qint16 depthId, qint16 plies) {
-    QString sql = QStringLiteral(
+    // Built once: the search asks this for every combination.
+    static const QString base = QStringLiteral(
         "SELECT * FROM Product_Sizes WHERE Product_ID = ? AND Width_ID = ? AND Depth_ID = ?");
-    QVariantList binds{static_cast<int>(productId), static_cast<int>(widthId),
-                       static_cast<int>(depthId)};
-    const QString word = memberType == QLatin1String("C")   ? QStringLiteral("Column")
-                         : memberType == QLatin1String("S") ? QStringLiteral("Stud")
-                         : memberType == QLatin1String("H") ? QStringLiteral("Header")
-                                                            : QString();
-    if (!word.isEmpty()) {
-        sql += QStringLiteral(" AND [%1] <> 0 AND Max_Ply_ID_%1 >= ?").arg(word);
-        binds << static_cast<int>(plies);
-    }
-    Statement& st = db.cached(sql);
-    st.bindAll(binds);
+    static const QString byType[3] = {
+        base + QStringLiteral(" AND [Column] <> 0 AND Max_Ply_ID_Column >= ?"),
+        base + QStringLiteral(" AND [Stud] <> 0 AND Max_Ply_ID_Stud >= ?"),
+        base + QStringLiteral(" AND [Header] <> 0 AND Max_Ply_ID_Header >= ?")};
+    const int type = memberType == QLatin1String("C")   ? 0
+                     : memberType == QLatin1String("S") ? 1
+                     : memberType == QLatin1String("H") ? 2
+                                                        : -1;
+    Statement& st = db.cached(type < 0 ? base : byType[type]);
+    st.bind(1, static_cast<int>(productId));
+    st.bind(2, static_cast<int>(widthId));
+    st.bind(3, static_cast<int>(depthId));
+    if (type >= 0) st.bind(4, static_cast<int>(plies));
     bool any = st.next();
     st.reset();
     return any;

@@ -164,11 +164,10 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         const double id = st.num(cId), width = st.num(cWidth), pliesV = st.num(cPlies),
                      depth = st.num(cDepth);
         const QString desc = st.value(cDesc).toString();
-        const QString descCell = NumText(width) + kInch + QStringLiteral(" ") + desc +
-                                 QStringLiteral(" (Plies: ") + NumText(pliesV) +
-                                 QStringLiteral(")");
         if (rowText.isEmpty())
-            rowText = QStringLiteral("|") + NumText(id) + QStringLiteral("|~|") + descCell;
+            rowText = QStringLiteral("|") + NumText(id) + QStringLiteral("|~|") + NumText(width) +
+                      kInch + QStringLiteral(" ") + desc + QStringLiteral(" (Plies: ") +
+                      NumText(pliesV) + QStringLiteral(")");
         if (!havePrev || id != prevId || width != prevWidth || pliesV != prevPlies ||
             depth != prevDepth) {
             const bool pass = st.num(cPass) != 0;

@@ -29,6 +29,24 @@ QString NumText(double v) {
 double RoundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
     if (places < 0) places = 0;
+    // Fast path: when the scaled value is clearly away from a half, its nearest whole number is
+    // that of the exact value, and n / 10^p is the double nearest to the decimal result (both
+    // operands exact, the division correctly rounded), as the formatted path would give.
+    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (places <= 10) {
+        const double scale = kPow10[places];
+        const double x = v * scale;
+        if (std::fabs(x) < 4503599627370496.0) {  // 2^52
+            const double fl = std::floor(x);
+            const double dist = std::fabs(x - fl - 0.5);
+            const double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
+            if (dist > 8 * ulp + 1e-300) {
+                const double n = x - fl > 0.5 ? fl + 1 : fl;
+                const double r = n / scale;
+                return r == 0 ? 0.0 : r;
+            }
+        }
+    }
     // glibc formats from the exact binary value and breaks exact ties to even.
     char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", places, v);

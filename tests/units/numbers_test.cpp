@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
 #include "units/itemtext.h"
 #include "units/numbers.h"
 
@@ -80,4 +85,21 @@ TEST(ItemText, CellsAndBack) {
     EXPECT_EQ(ItemCells("|Bending|~||~||~||~|Failed|"),
               (QStringList{"Bending", "", "", "", "Failed"}));
     EXPECT_EQ(ItemText({"a", "", "b"}), "|a|~||~|b|");
+}
+
+TEST(RoundHalfEven, AgreesWithTheExactDecimalRounding) {
+    // The quick path must give what formatting the exact binary value gives, ties included.
+    std::mt19937_64 rng(12345);
+    std::uniform_real_distribution<double> mag(-6, 7);
+    for (int i = 0; i < 200000; ++i) {
+        double v = std::pow(10.0, mag(rng)) * (rng() % 2 ? 1 : -1);
+        if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // near and at ties
+        if (i % 8 == 0) v = (rng() % 100000) / 8.0;               // exact halves
+        const int places = static_cast<int>(rng() % 5);
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", places, v);
+        double want = std::strtod(buf, nullptr);
+        if (want == 0) want = 0;
+        ASSERT_EQ(RoundHalfEven(v, places), want) << v << " to " << places;
+    }
 }
