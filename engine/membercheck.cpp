@@ -1,0 +1,372 @@
+#include "engine/membercheck.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/checkedmath.h"
+#include "units/itemtext.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+
+// Arithmetic of the check formulas. Every operation goes through X, so a division by zero or
+// an overflow raises MathError at the very operation that meets it instead of letting inf or
+// nan travel on into a later value or a cell.
+//
+// Order of operations: each formula is written left to right as printed, with the usual
+// precedence; a power is one operand, worked out first as repeated multiplication from the
+// left (L² = L*L, d³ = d*d*d, L⁴ = L*L*L*L). So M = w × L² / 8 is (w * (L*L)) / 8 and
+// I = b × d³ / 12 is (b * (d*d*d)) / 12. The results can differ in the last bit from other
+// groupings, and a cell rounded at a half can then tip; any arithmetic that checks these
+// results must group the same way.
+struct X {
+    double v;
+    X(double d) : v(cm::Finite(d)) {}  // NOLINT: implicit on purpose, the formulas read as text
+    friend X operator+(X a, X b) { return X(a.v + b.v); }
+    friend X operator-(X a, X b) { return X(a.v - b.v); }
+    friend X operator*(X a, X b) { return X(a.v * b.v); }
+    friend X operator/(X a, X b) { return X(cm::Div(a.v, b.v)); }
+};
+
+X Sq(X a) {
+    return a * a;
+}
+X Cube(X a) {
+    return a * a * a;
+}
+X Fourth(X a) {
+    return a * a * a * a;
+}
+
+// A check passes when its ratio stays within 2 % over the control value.
+bool WithinTolerance(X ratio) {
+    return ratio.v <= 1.02;
+}
+
+// Raised by the bending check when the selection is incomplete; it keeps its own text.
+struct MissingInformation : std::exception {
+    const char* what() const noexcept override { return "error 200"; }
+};
+
+const QString kMissingInformation =
+    QStringLiteral("Some information is missing or invalid.  Please re-enter your selections.");
+
+QString FormulaError(const QString& formulas) {
+    return QStringLiteral("There was an error while proccessing the ") + formulas +
+           QStringLiteral(" formulas.  Please check the information and try again.");
+}
+
+bool IsStud(const DesignState& s) {
+    return s.member.MemberType.toUpper() == QLatin1String("S");
+}
+
+// Cell text of a value rounded to `places`.
+QString Cell(X v, int places) {
+    return NumText(RoundHalfEven(v.v, places));
+}
+
+// Percentage cell: 100 x (ratio rounded to 2 places), rounded to 0 places, then "%".
+QString Percent(X ratio) {
+    X p = X(100) * X(RoundHalfEven(ratio.v, 2));
+    return Cell(p, 0) + QLatin1Char('%');
+}
+
+QString Outcome(bool passed) {
+    return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
+}
+
+// Runs one check body. An error shows the check's message, appends its failure row (whatever
+// the show switch) and makes the check fail; the run goes on with the next check.
+template <class Body>
+bool RunCheck(CheckTable& table, Messages& msg, const QString& rowName, const QString& errorText,
+              Body body) {
+    QString text;
+    try {
+        return body();
+    } catch (const MissingInformation&) {
+        text = kMissingInformation;
+    } catch (const std::exception&) {
+        text = errorText;
+    }
+    msg.show(MsgIcon::Warning, QStringLiteral("Error"), text);
+    table.appendRow(QStringLiteral("|") + rowName + QStringLiteral("|~||~||~||~|Failed|"));
+    return false;
+}
+
+int ColumnIndex(const QStringList& names, const char* name) {
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+double CellNumber(const QStringList& cells, const QStringList& names, const char* name) {
+    int i = ColumnIndex(names, name);
+    if (i < 0 || i >= cells.size()) return 0;
+    return ParseNumber(cells[i]).value_or(0);
+}
+
+QString CellText(const QStringList& cells, const QStringList& names, const char* name) {
+    int i = ColumnIndex(names, name);
+    return i >= 0 && i < cells.size() ? cells[i] : QString();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ product values
+
+void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
+    if (productId <= 0) return;
+    auto row = db.first(QStringLiteral("SELECT PS.*, P.Product_Desc AS [Desc] FROM Product_Specs "
+                                       "AS PS INNER JOIN Products AS P ON P.ID = PS.Product_ID "
+                                       "WHERE PS.Product_ID = ?"),
+                        {static_cast<int>(productId)});
+    if (!row) return;
+    // The orientation is looked up by the row's own value, whatever its size.
+    auto orient = db.first(
+        QStringLiteral("SELECT Orientation_Desc FROM Valid_Orientations WHERE Orientation_ID = ?"),
+        {row->value(QStringLiteral("Orientation_ID"))});
+
+    ProductSpec& p = s.product;
+    p.ProductTypeID = productId;
+    p.ProductType = row->text(QStringLiteral("Desc"));
+    p.CompPar = row->num(QStringLiteral("CompPar"));
+    p.CompPerpPar = row->num(QStringLiteral("CompPerpPar"));
+    p.CompPerpPerp = row->num(QStringLiteral("CompPerpPerp"));
+    p.FlexStress = row->num(QStringLiteral("FlexStres"));
+    p.HorizShr = row->num(QStringLiteral("HorizShr"));
+    p.ModElas = row->num(QStringLiteral("ModElas"));
+    p.PlankCompPerp = row->num(QStringLiteral("PlankCompPerp"));
+    p.PlankFlexStress = row->num(QStringLiteral("PlankFlexStress"));
+    p.PlankHorizShr = row->num(QStringLiteral("PlankHorizShr"));
+    p.ShearModElas = row->num(QStringLiteral("ShearModElas"));
+    p.SizeFact = row->num(QStringLiteral("SizeFact"));
+    p.PlankSizeFact = row->num(QStringLiteral("PlankSizeFact"));
+    p.Orientation = orient ? orient->text(QStringLiteral("Orientation_Desc")) : QString();
+}
+
+const QStringList& ProductListColumns() {
+    static const QStringList names{
+        QStringLiteral("Selected"),      QStringLiteral("Product_ID"),
+        QStringLiteral("Product_Desc"),  QStringLiteral("ShearModElas"),
+        QStringLiteral("ModElas"),       QStringLiteral("FlexStress"),
+        QStringLiteral("CompPerpPar"),   QStringLiteral("CompPerpPerp"),
+        QStringLiteral("CompPar"),       QStringLiteral("HorizShr"),
+        QStringLiteral("SizeFact"),      QStringLiteral("PlankFlexStress"),
+        QStringLiteral("PlankHorizShr"), QStringLiteral("PlankCompPerp"),
+        QStringLiteral("Orientation"),   QStringLiteral("PlankSizeFact"),
+        QStringLiteral("RowNumber")};
+    return names;
+}
+
+void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
+                            const QStringList& columnNames) {
+    const QStringList& n = columnNames;
+    ProductSpec& p = s.product;
+    p.ProductTypeID = TryInt16(CellNumber(cells, n, "Product_Id")).value_or(0);
+    p.ShearModElas = CellNumber(cells, n, "ShearModElas");
+    p.ModElas = CellNumber(cells, n, "ModElas");
+    p.FlexStress = CellNumber(cells, n, "FlexStress");
+    p.CompPerpPar = CellNumber(cells, n, "CompPerpPar");
+    p.CompPerpPerp = CellNumber(cells, n, "CompPerpPerp");
+    p.CompPar = CellNumber(cells, n, "CompPar");
+    p.HorizShr = CellNumber(cells, n, "HorizShr");
+    p.SizeFact = CellNumber(cells, n, "SizeFact");
+    p.ProductType = CellText(cells, n, "Product_Desc");
+    p.PlankCompPerp = CellNumber(cells, n, "PlankCompPerp");
+    p.PlankFlexStress = CellNumber(cells, n, "PlankFlexStress");
+    p.PlankHorizShr = CellNumber(cells, n, "PlankHorizShr");
+    p.Orientation = CellText(cells, n, "Orientation");
+    p.PlankSizeFact = CellNumber(cells, n, "PlankSizeFact");
+}
+
+// ------------------------------------------------------------------------------------ checks
+
+bool CheckMember(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    // All six run whatever the outcome of the earlier ones; the combined check reads the
+    // working values of bending and compression of this run.
+    bool passed = CheckBending(s, table, msg, showRows);
+    passed = CheckDeflection(s, table, msg, showRows) && passed;
+    passed = CheckShear(s, table, msg, showRows) && passed;
+    passed = CheckSlenderness(s, table, msg, showRows) && passed;
+    passed = CheckCompression(s, table, msg, showRows) && passed;
+    passed = CheckCombined(s, table, msg, showRows) && passed;
+    return passed;
+}
+
+bool CheckBending(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(
+        table, msg, QStringLiteral("Bending"), FormulaError(QStringLiteral("Bending")), [&] {
+            MemberData& m = s.member;
+            const ProductSpec& p = s.product;
+            const X Cr = IsStud(s) ? 1.04 : 1.0;  // repetitive member
+            m.TotalWidth = (X(m.Width) * X(m.Plies)).v;
+            if (p.ProductType.trimmed().isEmpty() || m.Width == 0 || m.Plies == 0 ||
+                m.TotalWidth == 0)
+                throw MissingInformation();
+
+            const X b = m.TotalWidth, d = m.Depth;
+            const X CF = m.Depth == 0 ? X(0) : X(cm::Pow((X(12) / d).v, p.SizeFact));
+            s.work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
+            const X L = X(m.Height) * 12;
+            s.work.M = (X(s.work.w) * Sq(L) / 8).v;
+            s.work.I = (b * Cube(d) / 12).v;
+            s.work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(s.work.M) / (b * Sq(d))).v;
+            s.work.Fpb =
+                (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
+                 X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
+                 X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
+                    .v;
+
+            const X design = X(s.work.fb) * b * Sq(d) / 72;  // foot-pounds
+            const X allowable = X(s.work.Fpb) * b * Sq(d) / 72;
+            const X ratio = design / allowable;
+            const bool passed = WithinTolerance(ratio);
+            if (showRows)
+                table.appendRow(ItemText({QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
+                                          Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+            return passed;
+        });
+}
+
+bool CheckDeflection(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(
+        table, msg, QStringLiteral("Deflection"), FormulaError(QStringLiteral("Deflection")), [&] {
+            const MemberData& m = s.member;
+            const bool stud = IsStud(s);
+            // UBC designs take the full wind pressure for deflection.
+            const X wD = s.BuildingCode.toUpper() == QLatin1String("UBC")
+                             ? X(s.work.w)
+                             : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
+            const X L = X(m.Height) * 12;
+            const X E = s.product.ModElas, G = s.product.ShearModElas;
+            const X b = m.TotalWidth, d = m.Depth, I = s.work.I;
+            const X delta =
+                X(5) * wD * Fourth(L) / (X(384) * E * I) + X(1.5) * wD * Sq(L) / (b * d * 8 * G);
+            const X R = delta.v == 0 ? X(999) : X(std::min((L / delta).v, 999.0));
+
+            qint16 n = s.ColumnDeflectionLimit;
+            double staticLimit = s.ColumnDeflectionStatic;
+            if (stud) {
+                n = ToInt16(s.StudDeflectionLimit);
+                s.ColumnDeflectionLimit = n;
+                staticLimit = s.StudDeflectionStatic;
+            }
+            X allowable = L / X(n);
+            if (staticLimit < allowable.v) allowable = staticLimit;
+            const X ratio = delta / allowable;
+            const bool passed = WithinTolerance(ratio);
+            if (showRows)
+                table.appendRow(ItemText({QStringLiteral("Deflection (inches)"), Cell(delta, 2),
+                                          Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
+                                          Outcome(passed)}));
+            return passed;
+        });
+}
+
+bool CheckShear(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(
+        table, msg, QStringLiteral("Shear"), FormulaError(QStringLiteral("Shear")), [&] {
+            const MemberData& m = s.member;
+            const X w = s.work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
+            const X V = w * (L / 2 - d);  // at a distance d from the support
+            const qint16 fv = ToInt16((X(3) * V / (X(2) * b * d)).v);
+            const X design = X(fv) * b * d * 2 / 3;
+            const X allowable = X(s.product.HorizShr) * b * d;
+            const X ratio = design / allowable;
+            const bool passed = WithinTolerance(ratio);
+            if (showRows)
+                table.appendRow(ItemText({QStringLiteral("Shear (pounds)"), Cell(design, 0),
+                                          Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+            return passed;
+        });
+}
+
+bool CheckSlenderness(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(
+        table, msg, QStringLiteral("Slenderness"), FormulaError(QStringLiteral("Slenderness")),
+        [&] {
+            const MemberData& m = s.member;
+            s.work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
+            s.work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
+            const bool acrossWidth = s.work.lambdaB > s.work.lambdaD;  // a tie goes to the depth
+            s.work.lambda = acrossWidth ? s.work.lambdaB : s.work.lambdaD;
+            const bool passed = s.work.lambda <= 50;
+            if (showRows) {
+                const X lambda = s.work.lambda;
+                table.appendRow(ItemText(
+                    {QStringLiteral("Slenderness ") +
+                         (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
+                     Cell(lambda, 0), QStringLiteral("50"),
+                     Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), Outcome(passed)}));
+            }
+            return passed;
+        });
+}
+
+bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(
+        table, msg, QStringLiteral("Compression"), FormulaError(QStringLiteral("Compression")),
+        [&] {
+            const MemberData& m = s.member;
+            CheckWorking& k = s.work;
+            const X E = s.product.ModElas;
+            k.FcStar = (X(s.product.CompPar) * X(s.CompressionDurationFactor) *
+                        X(s.WetServiceFactor) * X(s.TemperatureFactor))
+                           .v;
+            k.FcE = (X(s.KCE) * E / Sq(k.lambda)).v;
+            k.FcE1 = (X(s.KCE) * E / Sq(k.lambdaD)).v;
+            // A multi-ply column buckling across its plies acts only partly as one piece.
+            const double Kf = (k.lambdaB > k.lambdaD && m.Plies > 1) ? 0.6 : 1.0;
+            s.KF = Kf;
+
+            const X alpha = X(k.FcE) / X(k.FcStar);
+            const X A = (X(1) + alpha) / (X(2) * X(s.C));
+            const X root = cm::Sqrt((Sq(A) - alpha / X(s.C)).v);
+            const X Cp = RoundHalfEven((X(Kf) * (A - root)).v, 2);
+            k.Fpc = (Cp * X(k.FcStar)).v;
+            const X b = m.TotalWidth, d = m.Depth;
+            const X allowable = b * d * X(k.Fpc);
+            k.fc = (X(m.AxialLoad) / (b * d)).v;
+            const X ratio = X(m.AxialLoad) / allowable;
+            const bool passed = WithinTolerance(ratio);
+            if (showRows)
+                table.appendRow(
+                    ItemText({QStringLiteral("Compression (pounds)"), Cell(m.AxialLoad, 0),
+                              Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+            if (passed) {
+                // A stud bears on the plate over a wider area than its own width.
+                const X plateLimit = IsStud(s) ? X(s.PlateValue) * (X(m.Width) + 0.375) / X(m.Width)
+                                               : X(s.PlateValue);
+                s.PlateCompressionExceeded = false;
+                if (k.fc >= plateLimit.v) {
+                    msg.show(MsgIcon::Critical, QStringLiteral("Compression Value Error"),
+                             QStringLiteral("Maximum Plate compression value (fcPerp) has been "
+                                            "exceeded.\r\nPlate compression value can be set in "
+                                            "your system defaults."));
+                    s.PlateCompressionExceeded = true;
+                }
+            }
+            return passed;
+        });
+}
+
+bool CheckCombined(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+    return RunCheck(table, msg, QStringLiteral("Combined Bending & Compression"),
+                    FormulaError(QStringLiteral("Combined Bending & Compression")), [&] {
+                        const CheckWorking& k = s.work;
+                        const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
+                        const X sum = Sq(fc / Fpc) + (fb + fc * (X(1) + X(0.234) * fc / FcE1)) /
+                                                         (Fpb * (X(1) - fc / FcE1));
+                        const X CSI = RoundHalfEven(sum.v, 2);
+                        const bool passed = WithinTolerance(CSI);
+                        if (showRows)
+                            table.appendRow(ItemText(
+                                {QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
+                                 QStringLiteral("1"), Percent(CSI), Outcome(passed)}));
+                        return passed;
+                    });
+}
+
+}  // namespace plx

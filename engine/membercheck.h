@@ -1,0 +1,46 @@
+#pragma once
+/// Column and stud checks: bending, deflection, shear, slenderness, compression and combined
+/// bending and compression, each appending its row to the check results table; and the loading
+/// of a product's reference design values into the design state.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "catalogue/database.h"
+#include "engine/checktable.h"
+#include "shell/designstate.h"
+#include "shell/messages.h"
+
+namespace plx {
+
+/// Reads the product's first specification row and its orientation into `s.product`. A product
+/// without a row leaves the record as it was; an id of 0 or less loads nothing. Database
+/// failures pass to the caller as DbError.
+void LoadProductSpec(Database& db, DesignState& s, qint16 productId);
+
+/// The 17 column names of the product list, in order ("Selected" ... "RowNumber").
+const QStringList& ProductListColumns();
+
+/// Fills `s.product` from one product-list row given as cells under `columnNames` (matched
+/// without regard to case). Number cells are plain number texts; an empty or unreadable cell,
+/// or a missing column, gives 0 (or "" for the texts).
+void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
+                            const QStringList& columnNames = ProductListColumns());
+
+/// Runs the six checks in their fixed order, always all six, and tells whether all passed.
+/// With `showRows` off only failure rows (of checks stopped by an error) are appended; message
+/// boxes appear either way.
+bool CheckMember(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+
+// The single checks. Each returns whether it passed; one that meets an impossible value shows
+// its own message, appends its failure row and counts as failed. Working values go to s.work
+// for the checks after it.
+bool CheckBending(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckDeflection(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckShear(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckSlenderness(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckCombined(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+
+}  // namespace plx
