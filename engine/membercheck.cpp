@@ -1,6 +1,7 @@
 #include "engine/membercheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/checkedmath.h"
@@ -16,11 +17,11 @@ namespace {
 // nan travel on into a later value or a cell.
 //
 // Order of operations: each formula is written left to right as printed, with the usual
-// precedence; a power is one operand, worked out first as repeated multiplication from the
-// left (L² = L*L, d³ = d*d*d, L⁴ = L*L*L*L). So M = w × L² / 8 is (w * (L*L)) / 8 and
-// I = b × d³ / 12 is (b * (d*d*d)) / 12. The results can differ in the last bit from other
-// groupings, and a cell rounded at a half can then tip; any arithmetic that checks these
-// results must group the same way.
+// precedence; a power is one operand, worked out first with the C library's pow (correctly
+// rounded here), as an expression evaluator or a spreadsheet does (L² = pow(L, 2) = L*L,
+// d³ = pow(d, 3), L⁴ = pow(L, 4)). So M = w × L² / 8 is (w * L²) / 8 and I = b × d³ / 12 is
+// (b * d³) / 12. Other groupings can differ in the last bit, and a cell rounded at a half can
+// then tip; any arithmetic that checks these results must group the same way.
 struct X {
     double v;
     X(double d) : v(cm::Finite(d)) {}  // NOLINT: implicit on purpose, the formulas read as text
@@ -30,15 +31,9 @@ struct X {
     friend X operator/(X a, X b) { return X(cm::Div(a.v, b.v)); }
 };
 
-X Sq(X a) {
-    return a * a;
-}
-X Cube(X a) {
-    return a * a * a;
-}
-X Fourth(X a) {
-    return a * a * a * a;
-}
+X Sq(X a) { return X(std::pow(a.v, 2)); }
+X Cube(X a) { return X(std::pow(a.v, 3)); }
+X Fourth(X a) { return X(std::pow(a.v, 4)); }
 
 // A check passes when its ratio stays within 2 % over the control value.
 bool WithinTolerance(X ratio) {
