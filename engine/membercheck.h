@@ -14,7 +14,7 @@
 
 namespace plx {
 
-/// Reads the product's first specification row and its orientation into `s.product`. A product
+/// Reads the product's first row of design values and its orientation into `s.product`. A product
 /// without a row leaves the record as it was; an id of 0 or less loads nothing. Database
 /// failures pass to the caller as DbError.
 void LoadProductSpec(Database& db, DesignState& s, qint16 productId);

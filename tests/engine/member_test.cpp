@@ -734,7 +734,7 @@ TEST(LoadProductSpec, NoRowOrNoIdLeavesValuesAndDatabaseErrorsPass) {
     DesignState s;
     LoadProductSpec(*db, s, 901);
 
-    LoadProductSpec(*db, s, 903);  // a product without a specification row
+    LoadProductSpec(*db, s, 903);  // a product without design values
     EXPECT_EQ(s.product.ProductTypeID, 901);
     EXPECT_EQ(s.product.ProductType, "Test Plank");
     EXPECT_EQ(s.product.ModElas, 12);
