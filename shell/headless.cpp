@@ -87,19 +87,26 @@ std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
 }
 
 /// Opens a design as the toolbar's Open does and enters the calculations tab.
-bool OpenForCalculation(MainPresenter& p, const QString& file) {
-    p.Load();
-    if (!p.OpenDesign(file, true)) return false;
-    p.SelectTab(kTabCalculations);
-    if (p.form.currentTab != kTabCalculations) p.SelectTab(kTabCalculations);
-    return true;
+bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
+    try {
+        p.Load();
+        if (!p.OpenDesign(file, true)) return false;
+        // A wind load outside its limits sends the window back once; the designer then
+        // enters the calculations tab again.
+        p.SelectTab(kTabCalculations);
+        if (p.form.currentTab != kTabCalculations) p.SelectTab(kTabCalculations);
+        return true;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - OpenFile"),
+                 QString::fromUtf8(e.what()), MsgButtons::Ok);
+        return false;
+    }
 }
 
 /// A fresh design state per file, as a newly started program would have.
 void ResetDesign(Session& ses) {
-    const QString type = QStringLiteral("C");
     ses.state = DesignState{};
-    ses.state.member.MemberType = type;
+    ses.state.member.MemberType = QStringLiteral("C");
 }
 
 }  // namespace
@@ -113,13 +120,7 @@ int RunCheck(const HeadlessOptions& o) {
         ResetDesign(ses);
         HeadlessMessages msg(!o.json);
         MainPresenter p(ses, msg);
-        bool readOk = false;
-        try {
-            readOk = OpenForCalculation(p, file);
-        } catch (const std::exception& e) {
-            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - OpenFile"),
-                     QString::fromUtf8(e.what()), MsgButtons::Ok);
-        }
+        const bool readOk = OpenForCalculation(p, msg, file);
         if (!readOk) {
             if (o.json) {
                 for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
@@ -187,13 +188,7 @@ int RunSearch(const HeadlessOptions& o) {
         ResetDesign(ses);
         HeadlessMessages msg(!o.json);
         MainPresenter p(ses, msg);
-        bool readOk = false;
-        try {
-            readOk = OpenForCalculation(p, file);
-        } catch (const std::exception& e) {
-            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - OpenFile"),
-                     QString::fromUtf8(e.what()), MsgButtons::Ok);
-        }
+        const bool readOk = OpenForCalculation(p, msg, file);
         if (!readOk) {
             status = 2;
             continue;
