@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "catalogue/lookups.h"
 #include "engine/checkedmath.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
@@ -118,11 +119,6 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
                                        "WHERE PS.Product_ID = ?"),
                         {static_cast<int>(productId)});
     if (!row) return;
-    // The orientation is looked up by the row's own value, whatever its size.
-    auto orient = db.first(
-        QStringLiteral("SELECT Orientation_Desc FROM Valid_Orientations WHERE Orientation_ID = ?"),
-        {row->value(QStringLiteral("Orientation_ID"))});
-
     ProductSpec& p = s.product;
     p.ProductTypeID = productId;
     p.ProductType = row->text(QStringLiteral("Desc"));
@@ -138,7 +134,9 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
     p.ShearModElas = row->num(QStringLiteral("ShearModElas"));
     p.SizeFact = row->num(QStringLiteral("SizeFact"));
     p.PlankSizeFact = row->num(QStringLiteral("PlankSizeFact"));
-    p.Orientation = orient ? orient->text(QStringLiteral("Orientation_Desc")) : QString();
+    // An orientation id beyond 16 bits names no orientation.
+    const auto orientation = TryInt16(row->num(QStringLiteral("Orientation_ID")));
+    p.Orientation = orientation ? GetOrientationDesc(db, *orientation) : QString();
 }
 
 const QStringList& ProductListColumns() {
