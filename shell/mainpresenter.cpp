@@ -262,6 +262,8 @@ void MainPresenter::RestoreFormValues() {
     SelectTab(kTabInformation);
     form.strTxtColHeightGotFocusValue = form.txtColHeight;
     form.strTxtTribWidthGotFocusValue = form.txtTribWidth;
+    // Setting the boxes' texts counts as a change of them: the diagram echoes them.
+    TextEdited();
 }
 
 namespace {
@@ -612,6 +614,7 @@ void MainPresenter::SelectTab(int tab) {
     form.currentTab = tab;
     if (tab == kTabBuildingCode || tab == kTabInformation) ClearResults();
     if (tab == kTabBuildingCode) {
+        form.optIBC = form.optWBC = false;
         form.calculateEnabled = false;
         s.WindSpan = 0;
     } else if (tab == kTabInformation) {
@@ -747,7 +750,11 @@ void MainPresenter::Calculate() {
             ctx.hooks.progress = hooks.searchProgress;
             ctx.hooks.showCurrentSolution = [this] { form.currentCalcTab = kCalcCurrentSolution; };
             ctx.hooks.enableSolutionList = [this] { form.calcTabEnabled[kCalcSolutionList] = true; };
-            ctx.hooks.refreshDisplay = [this] {
+            ctx.hooks.refreshDisplay = [this, &m] {
+                // The diagram shows the size the search left (the cheapest passing one).
+                form.lblColDepth = NumText(m.Depth) + kInch;
+                form.lblColWidth = NumText(m.Width * m.Plies) + kInch;
+                PositionSizeLabels();
                 if (hooks.refreshDisplay) hooks.refreshDisplay(true);
             };
             if (hooks.searchStarted) hooks.searchStarted();

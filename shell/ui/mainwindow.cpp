@@ -1,30 +1,378 @@
 #include "shell/ui/mainwindow.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "files/designfile.h"
+#include "shell/ui/aboutdialog.h"
+#include "shell/ui/buildingcodetab.h"
+#include "shell/ui/calculationstab.h"
+#include "shell/ui/connectionstab.h"
+#include "shell/ui/diagrampanel.h"
+#include "shell/ui/helpwindow.h"
+#include "shell/ui/membertab.h"
+#include "shell/ui/statuswindow.h"
+#include "shell/ui/toolbaricons.h"
 
 namespace plx {
 
-MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, QWidget* parent)
-    : QMainWindow(parent), p_(presenter), msg_(msg) {
+namespace {
+
+const QString kFilter = QStringLiteral("KP-Wall (*.kpw)");
+constexpr int kTabAreaHeight = 360;
+
+}  // namespace
+
+MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dialogs,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      p_(presenter),
+      msg_(msg),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtFileDialogs>()),
+      dialogs_(dialogs ? *dialogs : *ownDialogs_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kAppTitle + QStringLiteral(" Version ") + p_.session.inst.VersionString);
-    auto* placeholder = new QLabel(this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
-    resize(639, 688);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    buildToolbar();
+    buildMenus();
+
+    diagram_ = new DiagramPanel(p_.session.inst);
+    codeTab_ = new BuildingCodeTab(p_.session.inst);
+    memberTab_ = new MemberTab(p_, *this);
+    calcTab_ = new CalculationsTab(p_, *this);
+    connTab_ = new ConnectionsTab;
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    for (QWidget* page : std::initializer_list<QWidget*>{codeTab_, memberTab_, calcTab_, connTab_})
+        tabs_->addTab(page, QString());
+    tabs_->setFixedSize(DiagramPanel::kWidth, kTabAreaHeight);
+    // Clicking a tab first takes the focus, so the box being left runs its rule before the
+    // tab changes.
+    tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (mirroring_ || index < 0) return;
+        run([this, index] { p_.SelectTab(index); });
+    });
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("frmMainClient"));
+    auto* l = new QVBoxLayout(central);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(diagram_);
+    l->addWidget(tabs_);
+    setCentralWidget(central);
+
+    // Building code.
+    connect(codeTab_->optWBC, &QRadioButton::clicked, this,
+            [this] { run([this] { p_.ChooseWisconsin(); }); });
+    connect(codeTab_->optIBC, &QRadioButton::clicked, this, [this] {
+        run([this] {
+            p_.form.optIBC = true;
+            mirror();
+            msg_.show(MsgIcon::Information, kAppTitle,
+                      QStringLiteral("The IBC wind dialog comes with a later release.  Choose "
+                                     "the Wisconsin code to continue."));
+            p_.form.optIBC = false;
+        });
+    });
+    // "Return to Building Code Info" has nothing to return to for Wisconsin; the IBC and UBC
+    // dialogs it reopens come with the wind code.
+    // Connections (the connection check itself comes later).
+    connect(connTab_->chkSHW, &QCheckBox::clicked, this, [this](bool on) { p_.form.chkSHW = on; });
+    connect(connTab_->cmdTest, &QPushButton::clicked, this, [this] {
+        msg_.show(MsgIcon::Information, kAppTitle,
+                  QStringLiteral("The connection test comes with a later release."));
+    });
+
+    status_ = new StatusWindow(this);
+    installHooks();
+    mirror();
+    setFixedSize(sizeHint());
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() {
+    p_.hooks = PresenterHooks{};
+}
+
+HelpWindow* MainWindow::helpWindow() const {
+    return help_;
+}
+AboutDialog* MainWindow::aboutDialog() const {
+    return about_;
+}
+
+void MainWindow::buildToolbar() {
+    auto* bar = addToolBar(QStringLiteral("Toolbar1"));
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
+    auto add = [this, bar](const QString& name, const QString& text, const QIcon& icon) {
+        QAction* a = bar->addAction(icon, text);
+        a->setObjectName(name);
+        return a;
+    };
+    bar->addSeparator();
+    actOpen_ = add(QStringLiteral("actOpen"), QStringLiteral("Open"),
+                   style()->standardIcon(QStyle::SP_DialogOpenButton));
+    actSaveAs_ = add(QStringLiteral("actSaveAs"), QStringLiteral("Save As"),
+                     style()->standardIcon(QStyle::SP_DialogSaveButton));
+    actPrint_ =
+        add(QStringLiteral("actPrint"), QStringLiteral("Print"), DrawToolIcon(ToolIcon::Print));
+    actDefaults_ = add(QStringLiteral("actDefaults"), QStringLiteral("Defaults"),
+                       DrawToolIcon(ToolIcon::Defaults));
+    bar->addSeparator();
+    actColumn_ =
+        add(QStringLiteral("actColumn"), QStringLiteral("Column"), DrawToolIcon(ToolIcon::Column));
+    actStud_ = add(QStringLiteral("actStud"), QStringLiteral("Stud"), DrawToolIcon(ToolIcon::Stud));
+    actHeader_ =
+        add(QStringLiteral("actHeader"), QStringLiteral("Header"), DrawToolIcon(ToolIcon::Header));
+    bar->addSeparator();
+    actCalculate_ = add(QStringLiteral("actCalculate"), QStringLiteral("Calculate"),
+                        DrawToolIcon(ToolIcon::Calculate));
+
+    auto* types = new QActionGroup(this);
+    types->setExclusive(true);
+    const std::pair<QAction*, const char*> typeActions[] = {
+        {actColumn_, "C"}, {actStud_, "S"}, {actHeader_, "H"}};
+    for (const auto& [a, letter] : typeActions) {
+        a->setCheckable(true);
+        types->addAction(a);
+        const QString type = QString::fromLatin1(letter);
+        connect(a, &QAction::triggered, this, [this, type] { chooseMemberType(type); });
+    }
+    connect(actOpen_, &QAction::triggered, this, &MainWindow::openDesign);
+    connect(actSaveAs_, &QAction::triggered, this, &MainWindow::saveDesign);
+    connect(actPrint_, &QAction::triggered, this, &MainWindow::print);
+    connect(actDefaults_, &QAction::triggered, this, &MainWindow::defaults);
+    connect(actCalculate_, &QAction::triggered, this, &MainWindow::calculate);
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction* settings = tools->addAction(QStringLiteral("&System Default Settings"));
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    connect(settings, &QAction::triggered, this, &MainWindow::defaults);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* guide = help->addAction(kAppTitle + QStringLiteral(" User Guide"));
+    guide->setObjectName(QStringLiteral("mnuUserGuide"));
+    connect(guide, &QAction::triggered, this, &MainWindow::showUserGuide);
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::installHooks() {
+    PresenterHooks& h = p_.hooks;
+    h.changed = [this] { mirror(); };
+    h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    h.refreshDisplay = [this](bool) { mirror(); };
+    h.searchStarted = [this] {
+        searching_ = true;
+        actCalculate_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        status_->start();
+    };
+    h.searchProgress = [this](int done, int total) { status_->progress(done, total); };
+    h.searchFinished = [this] {
+        status_->finish();
+        QApplication::restoreOverrideCursor();
+        searching_ = false;
+        mirror();
+    };
+}
+
+void MainWindow::run(const std::function<void()>& rule) {
+    if (inRule_) {
+        rule();  // the outer run mirrors
+        return;
+    }
+    inRule_ = true;
+    memberTab_->syncToForm(p_.form);
+    try {
+        rule();
+    } catch (const std::exception& e) {
+        msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - frmMain"),
+                  QString::fromUtf8(e.what()));
+    }
+    mirror();
+    // The box a rule sent the focus to has been entered.
+    if (refocused_ != Box::None) {
+        const Box b = refocused_;
+        refocused_ = Box::None;
+        p_.EnterBox(b);
+    }
+    inRule_ = false;
+}
+
+void MainWindow::mirror() {
+    if (mirroring_) return;
+    mirroring_ = true;
+    FormState& f = p_.form;
+    diagram_->mirror(f, p_.s);
+    codeTab_->mirror(f);
+    memberTab_->mirror(f);
+    calcTab_->mirror(f);
+    connTab_->mirror(f, p_.s.member.MemberType);
+    mirrorTabs();
+    const QString type = p_.s.member.MemberType.toUpper();
+    actColumn_->setChecked(type == QLatin1String("C"));
+    actStud_->setChecked(type == QLatin1String("S"));
+    actHeader_->setChecked(type == QLatin1String("H"));
+    actCalculate_->setEnabled(f.calculateEnabled && !searching_);
+    if (f.focusBox != Box::None) {
+        const Box target = f.focusBox;
+        f.focusBox = Box::None;
+        if (InputBox* b = memberTab_->box(target); b && b->isEnabled()) {
+            const bool wasBusy = inRule_;
+            inRule_ = true;  // the box left by this move has no rule to run
+            b->setFocus(Qt::OtherFocusReason);
+            b->selectAll();
+            inRule_ = wasBusy;
+            refocused_ = target;
+        }
+    }
+    mirroring_ = false;
+}
+
+void MainWindow::mirrorTabs() {
+    const FormState& f = p_.form;
+    for (int i = 0; i < 4; ++i) {
+        if (tabs_->tabText(i) != f.tabCaption[i]) tabs_->setTabText(i, f.tabCaption[i]);
+        if (f.tabEnabled[i]) tabs_->setTabEnabled(i, true);
+    }
+    if (tabs_->currentIndex() != f.currentTab) tabs_->setCurrentIndex(f.currentTab);
+    for (int i = 0; i < 4; ++i)
+        if (!f.tabEnabled[i]) tabs_->setTabEnabled(i, false);
+}
+
+QString MainWindow::jobDir() const {
+    return p_.session.inst.dir(QStringLiteral("JOBDIR"));
+}
+
+void MainWindow::openDesign() {
+    const QString path = dialogs_.openFile(this, jobDir(), kFilter);
+    if (path.isEmpty()) return;
+    lastPath_ = path;
+    run([this, path] { p_.OpenDesign(path, true); });
+}
+
+void MainWindow::saveDesign() {
+    const QString path = dialogs_.saveFile(this, jobDir(), kFilter, lastPath_);
+    if (path.isEmpty()) return;
+    lastPath_ = path;
+    run([this, path] {
+        const DesignFileExtras extras{p_.form.cboNailSize, p_.form.cboSuppHW, p_.form.chkSHW};
+        QString error;
+        if (!WriteDesignFile(path, p_.s, extras, &error))
+            msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveFile"), error);
+    });
+}
+
+void MainWindow::print() {
+    run([this] {
+        if (p_.MayPrint())
+            msg_.show(MsgIcon::Information, kAppTitle,
+                      QStringLiteral("The report comes with a later release."));
+    });
+}
+
+void MainWindow::defaults() {
+    msg_.show(MsgIcon::Information, kAppTitle,
+              QStringLiteral("The default settings dialog comes with a later release."));
+    run([this] { p_.SettingsClosed(); });
+}
+
+void MainWindow::chooseMemberType(const QString& type) {
+    run([this, type] { p_.ChooseMemberType(type); });
+}
+
+void MainWindow::calculate() {
+    if (searching_ || !p_.form.calculateEnabled) return;
+    run([this] { p_.Calculate(); });
+}
+
+void MainWindow::showUserGuide() {
+    const QString qch = FindHelpFile(p_.session.inst, QCoreApplication::applicationDirPath());
+    if (qch.isEmpty()) {
+        msg_.show(MsgIcon::Information, QStringLiteral("Help file missing"),
+                  QStringLiteral("Help file is missing."));
+        return;
+    }
+    if (!help_) help_ = new HelpWindow(qch, this);
+    if (!help_->ok()) {
+        msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - mnuUserGuide"),
+                  help_->error());
+        delete help_;
+        return;
+    }
+    help_->browser()->setSource(help_->homePage());
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::showAbout() {
+    if (!about_) about_ = new AboutDialog(p_.session.inst, this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    const MsgAnswer a = msg_.show(MsgIcon::Question, QStringLiteral("Confirm Program Close"),
-                                  QStringLiteral("Are you sure you want to close ") + kAppTitle +
-                                      QStringLiteral("?"),
-                                  MsgButtons::YesNo);
+    const MsgAnswer a = msg_.show(
+        MsgIcon::Question, QStringLiteral("Confirm Program Close"),
+        QStringLiteral("Are you sure you want to close ") + kAppTitle + QStringLiteral("?"),
+        MsgButtons::YesNo);
     if (a != MsgAnswer::Yes) {
         e->ignore();
         return;
     }
+    if (help_) help_->close();
+    if (about_) about_->close();
     e->accept();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Coming back to the window on the building-code tab offers the codes afresh.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !inRule_ &&
+        p_.form.currentTab == kTabBuildingCode && (p_.form.optIBC || p_.form.optWBC)) {
+        p_.form.optIBC = p_.form.optWBC = false;
+        mirror();
+    }
 }
 
 }  // namespace plx

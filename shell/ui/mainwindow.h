@@ -2,22 +2,90 @@
 /// The main window. It mirrors the presenter's form state and forwards events to it.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <memory>
 
 #include "shell/mainpresenter.h"
+#include "shell/ui/filedialogs.h"
+#include "shell/ui/formrunner.h"
+
+class QAction;
+class QActionGroup;
+class QTabWidget;
 
 namespace plx {
 
-class MainWindow : public QMainWindow {
+class AboutDialog;
+class BuildingCodeTab;
+class CalculationsTab;
+class ConnectionsTab;
+class DiagramPanel;
+class HelpWindow;
+class MemberTab;
+class StatusWindow;
+
+class MainWindow : public QMainWindow, public FormRunner {
     Q_OBJECT
-public:
-    MainWindow(MainPresenter& presenter, Messages& msg, QWidget* parent = nullptr);
+  public:
+    /// Without `dialogs` the window uses QFileDialog.
+    MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dialogs = nullptr,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-protected:
+    void run(const std::function<void()>& rule) override;
+    bool busy() const override { return inRule_; }
+
+    /// Puts the form state into the widgets.
+    void mirror();
+
+    // Commands of the toolbar and menus.
+    void openDesign();
+    void saveDesign();
+    void print();
+    void defaults();
+    void chooseMemberType(const QString& type);
+    void calculate();
+    void showUserGuide();
+    void showAbout();
+
+    HelpWindow* helpWindow() const;
+    AboutDialog* aboutDialog() const;
+    StatusWindow* statusWindow() const { return status_; }
+
+  protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
-private:
+  private:
+    void buildToolbar();
+    void buildMenus();
+    void installHooks();
+    void mirrorTabs();
+    QString jobDir() const;
+
     MainPresenter& p_;
     Messages& msg_;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    FileDialogs& dialogs_;
+
+    DiagramPanel* diagram_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    BuildingCodeTab* codeTab_ = nullptr;
+    MemberTab* memberTab_ = nullptr;
+    CalculationsTab* calcTab_ = nullptr;
+    ConnectionsTab* connTab_ = nullptr;
+    QAction *actOpen_ = nullptr, *actSaveAs_ = nullptr, *actPrint_ = nullptr,
+            *actDefaults_ = nullptr, *actColumn_ = nullptr, *actStud_ = nullptr,
+            *actHeader_ = nullptr, *actCalculate_ = nullptr;
+    StatusWindow* status_ = nullptr;
+    QPointer<AboutDialog> about_;
+    QPointer<HelpWindow> help_;
+
+    QString lastPath_;  // the path last chosen in the open or save dialog
+    bool inRule_ = false;
+    bool mirroring_ = false;
+    bool searching_ = false;
+    Box refocused_ = Box::None;
 };
 
 }  // namespace plx

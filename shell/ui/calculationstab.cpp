@@ -1,0 +1,198 @@
+#include "shell/ui/calculationstab.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace plx {
+
+namespace {
+
+constexpr int kRowHeight = 18;
+
+void Compact(QTableView* v) {
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    v->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+}
+
+QWidget* Titled(const QString& title, QWidget* w) {
+    auto* box = new QWidget;
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    l->addWidget(new QLabel(title));
+    l->addWidget(w, 1);
+    return box;
+}
+
+}  // namespace
+
+QTableView* CalculationsTab::tickList(const QString& name, TickList& model, int valueColumn,
+                                      void (SelectionLists::*rule)(int)) {
+    auto* v = new QTableView;
+    v->setObjectName(name);
+    v->setModel(&model);
+    Compact(v);
+    v->horizontalHeader()->hide();
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setShowGrid(false);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the tick and the value are shown; the other columns feed the rules.
+    auto showColumns = [v, &model, valueColumn] {
+        for (int c = 0; c < model.columnCount(); ++c)
+            v->setColumnHidden(c, c != 0 && c != valueColumn);
+        v->setColumnWidth(0, 22);
+        v->horizontalHeader()->setStretchLastSection(true);
+    };
+    showColumns();
+    connect(&model, &QAbstractItemModel::modelReset, v, showColumns);
+    connect(&model, &TickList::tickChanged, this, [this, rule](int row, bool) {
+        runner_.run([this, rule, row] { (p_.lists.*rule)(row); });
+    });
+    return v;
+}
+
+CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
+    : QWidget(parent), p_(p), runner_(runner) {
+    setObjectName(QStringLiteral("tabCalculations"));
+    SelectionLists& lists = p_.lists;
+    lstProducts = tickList(QStringLiteral("lstProducts"), lists.products, 2,
+                           &SelectionLists::productTickChanged);
+    lstWidth =
+        tickList(QStringLiteral("lstWidth"), lists.widths, 1, &SelectionLists::widthTickChanged);
+    lstPlies =
+        tickList(QStringLiteral("lstPlies"), lists.plies, 1, &SelectionLists::pliesTickChanged);
+    lstDepth =
+        tickList(QStringLiteral("lstDepth"), lists.depths, 1, &SelectionLists::depthTickChanged);
+
+    fraProducts = new QGroupBox(QStringLiteral("Product Type:"));
+    fraProducts->setObjectName(QStringLiteral("fraProducts"));
+    {
+        auto* l = new QVBoxLayout(fraProducts);
+        l->setContentsMargins(6, 4, 6, 6);
+        l->addWidget(lstProducts);
+    }
+    fraSize = new QGroupBox(QStringLiteral("Column Size"));
+    fraSize->setObjectName(QStringLiteral("fraSize"));
+    {
+        auto* l = new QHBoxLayout(fraSize);
+        l->setContentsMargins(6, 4, 6, 6);
+        l->addWidget(Titled(QStringLiteral("Width: (Inches)"), lstWidth));
+        l->addWidget(Titled(QStringLiteral("Plies:"), lstPlies));
+        l->addWidget(Titled(QStringLiteral("Depth: (Inches)"), lstDepth));
+    }
+    fraCalcs = new QFrame;
+    fraCalcs->setObjectName(QStringLiteral("fraCalcs"));
+    {
+        auto* l = new QHBoxLayout(fraCalcs);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(fraProducts, 5);
+        l->addWidget(fraSize, 6);
+    }
+    fraCalcs->setFixedHeight(128);
+
+    grdSolutionList = new QTableView;
+    grdSolutionList->setObjectName(QStringLiteral("grdSolutionList"));
+    grdSolutionList->setModel(&p_.solutionGrid);
+    Compact(grdSolutionList);
+    grdSolutionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSolutionList->setSelectionBehavior(QAbstractItemView::SelectItems);
+    connect(&p_.solutionGrid, &QAbstractItemModel::modelReset, this,
+            &CalculationsTab::layOutSolutionColumns);
+    connect(&p_.solutionGrid, &QAbstractItemModel::columnsInserted, this,
+            &CalculationsTab::layOutSolutionColumns);
+    connect(&p_.solutionGrid, &QAbstractItemModel::headerDataChanged, this,
+            &CalculationsTab::layOutSolutionColumns);
+    connect(grdSolutionList, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        runner_.run([this, i] { p_.ClickSolutionCell(i.row(), i.column()); });
+    });
+
+    grdSCheck = new QTableView;
+    grdSCheck->setObjectName(QStringLiteral("grdSCheck"));
+    grdSCheck->setModel(&p_.checkTable);
+    Compact(grdSCheck);
+    grdSCheck->setSelectionMode(QAbstractItemView::NoSelection);
+    grdSCheck->setFocusPolicy(Qt::NoFocus);
+    QHeaderView* h = grdSCheck->horizontalHeader();
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c) {
+        h->setSectionResizeMode(c, QHeaderView::Fixed);
+        grdSCheck->setColumnWidth(c, c == 3 ? 70 : 84);
+    }
+    lblCheckCaption = new QLabel;
+    lblCheckCaption->setObjectName(QStringLiteral("lblCheckCaption"));
+    {
+        QFont f = lblCheckCaption->font();
+        f.setBold(true);
+        lblCheckCaption->setFont(f);
+    }
+    lblCheckCaption->setAlignment(Qt::AlignCenter);
+    connect(&p_.checkTable, &CheckTable::captionChanged, lblCheckCaption, &QLabel::setText);
+
+    auto* solutionPage = new QWidget;
+    {
+        auto* l = new QVBoxLayout(solutionPage);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->addWidget(grdSolutionList);
+    }
+    auto* checkPage = new QWidget;
+    {
+        auto* l = new QVBoxLayout(checkPage);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(2);
+        l->addWidget(lblCheckCaption);
+        l->addWidget(grdSCheck, 1);
+    }
+    tabCalcs = new QTabWidget;
+    tabCalcs->setObjectName(QStringLiteral("tabCalcs"));
+    tabCalcs->addTab(solutionPage, QStringLiteral("Solution List"));
+    tabCalcs->addTab(checkPage, QStringLiteral("Current Solution"));
+    connect(tabCalcs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!mirroring_ && index >= 0) p_.form.currentCalcTab = index;
+    });
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(4);
+    l->addWidget(fraCalcs);
+    l->addWidget(tabCalcs, 1);
+}
+
+void CalculationsTab::layOutSolutionColumns() {
+    const SolutionGrid& g = p_.solutionGrid;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        grdSolutionList->setColumnHidden(c, c == 0 || g.column(c).hidden);
+        if (g.column(c).widthTwips > 0)
+            grdSolutionList->setColumnWidth(c, g.column(c).widthTwips / 15);
+    }
+}
+
+void CalculationsTab::mirror(const FormState& f) {
+    mirroring_ = true;
+    fraCalcs->setEnabled(f.fraCalcsEnabled);
+    fraSize->setTitle(f.fraSizeCaption);
+    for (int i = 0; i < 2; ++i)
+        if (f.calcTabEnabled[i]) tabCalcs->setTabEnabled(i, true);
+    if (tabCalcs->currentIndex() != f.currentCalcTab) tabCalcs->setCurrentIndex(f.currentCalcTab);
+    for (int i = 0; i < 2; ++i)
+        if (!f.calcTabEnabled[i]) tabCalcs->setTabEnabled(i, false);
+    if (lblCheckCaption->text() != p_.checkTable.caption())
+        lblCheckCaption->setText(p_.checkTable.caption());
+    const int hl = f.highlightedProductRow;
+    if (hl >= 0 && hl < p_.lists.products.rowCount())
+        lstProducts->selectRow(hl);
+    else
+        lstProducts->clearSelection();
+    mirroring_ = false;
+}
+
+}  // namespace plx

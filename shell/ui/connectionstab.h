@@ -1,0 +1,30 @@
+#pragma once
+/// Tab 3 of the main window: the end connection (nails or supplemental hardware).
+
+#include <QWidget>
+
+#include "shell/mainpresenter.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace plx {
+
+class ConnectionsTab : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ConnectionsTab(QWidget* parent = nullptr);
+
+    void mirror(const FormState& f, const QString& memberType);
+
+    QRadioButton* optNailLoc[2];  // "Toenail", "End Grain"; both named optNailLoc
+    QComboBox *cboNailSize, *cboNailQty, *cboSuppHW, *cboSHWQty;
+    QCheckBox* chkSHW;
+    QLabel *lblSuppInfo, *lblTest;
+    QPushButton* cmdTest;
+};
+
+}  // namespace plx

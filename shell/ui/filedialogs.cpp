@@ -1,0 +1,39 @@
+#include "shell/ui/filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace plx {
+
+namespace {
+
+QString Run(QFileDialog& d) {
+    d.setDefaultSuffix(QStringLiteral("kpw"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+}  // namespace
+
+QString QtFileDialogs::openFile(QWidget* parent, QString startDir, QString filter) {
+    QFileDialog d(parent, QString(), startDir, filter);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::AnyFile);
+    return Run(d);
+}
+
+QString QtFileDialogs::saveFile(QWidget* parent, QString startDir, QString filter,
+                                QString suggested) {
+    QFileDialog d(parent, QString(), startDir, filter);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!suggested.isEmpty()) {
+        const QFileInfo fi(suggested);
+        if (fi.dir().exists()) d.setDirectory(fi.absolutePath());
+        d.selectFile(fi.fileName());
+    }
+    return Run(d);
+}
+
+}  // namespace plx
