@@ -349,7 +349,7 @@ void MainPresenter::LeaveColHeight() {
     const double minimum = header ? 1 : 4, maximum = header ? 30 : 60;
     const QString minText = header ? QStringLiteral("1") : QStringLiteral("4");
     const QString maxText = header ? QStringLiteral("30") : QStringLiteral("60");
-    if (form.txtColHeight.isEmpty()) form.txtColHeight = minText;
+    if (form.txtColHeight.trimmed().isEmpty()) form.txtColHeight = minText;
     double v;
     try {
         v = FormatLength(form.txtColHeight);
