@@ -344,3 +344,20 @@ TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
     EXPECT_EQ(p->form.lblColDepth, "11.875\"");
     EXPECT_EQ(p->form.lblColWidth, "5.25\"");
 }
+
+TEST_F(Presenter, NoPlyCountForTheMemberTypeSaysPliesMissing) {
+    session.db->execScript("UPDATE Product_Sizes SET Max_Ply_ID_Header = 0");
+    p->ChooseMemberType("H");
+    EXPECT_LE(p->lists.plies.rowCount(), 1);  // at most the "All" row
+    SelectionLists& l = p->lists;
+    ASSERT_GT(l.products.rowCount(), 1);
+    l.tick(l.products, 1, true);
+    ASSERT_GT(l.widths.rowCount(), 1);
+    l.tick(l.widths, 1, true);
+    ASSERT_GT(l.depths.rowCount(), 1);
+    l.tick(l.depths, 1, true);
+    msg.clear();
+    p->Calculate();
+    EXPECT_EQ(lastText(), "Plies is MISSING.");
+    EXPECT_EQ(p->checkTable.rowCount(), 0);
+}
