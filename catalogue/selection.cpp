@@ -41,13 +41,13 @@ QString SelectionLists::memberTest(const QString& prefix) const {
     if (t == QLatin1String("C")) return prefix + QStringLiteral("[Column] <> 0");
     if (t == QLatin1String("S")) return prefix + QStringLiteral("[Stud] <> 0");
     if (t == QLatin1String("H")) return prefix + QStringLiteral("[Header] <> 0");
-    return QStringLiteral("0 <> 0");  // no member type offers nothing
+    return {};  // another letter adds no member test
 }
 
 bool SelectionLists::ProductHasSizes(qint16 id) {
     auto r = db_.first(QStringLiteral("SELECT Count(Size_ID) AS CntValid FROM Product_Sizes "
-                                      "WHERE Product_ID = ? AND ") +
-                           memberTest(QString()),
+                                      "WHERE Product_ID = ?") +
+                           memberTest(QStringLiteral(" AND ")),
                        {static_cast<int>(id)});
     return r && r->num(QStringLiteral("CntValid")) > 0;
 }

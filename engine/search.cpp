@@ -78,6 +78,8 @@ void SearchSolutions(SearchContext& ctx) {
     int done = 0;
     bool anyPassed = false;
     const bool header = s.member.MemberType == QLatin1String("H");
+    const bool member =
+        s.member.MemberType == QLatin1String("C") || s.member.MemberType == QLatin1String("S");
 
     {
         // One transaction for the whole search: each insert would otherwise be a commit.
@@ -100,8 +102,9 @@ void SearchSolutions(SearchContext& ctx) {
                                         s.member.Plies)) {
                             s.product = loaded;  // the square rule holds for one combination
                             ApplySquareSectionRule(s);
-                            passed = header ? CheckHeader(s, ctx.table, ctx.msg)
-                                            : CheckMember(s, ctx.table, ctx.msg, false);
+                            passed = header   ? CheckHeader(s, ctx.table, ctx.msg)
+                                     : member ? CheckMember(s, ctx.table, ctx.msg, false)
+                                              : false;
                             code = passed ? QStringLiteral("Y") : QStringLiteral("X");
                             anyPassed = anyPassed || passed;
                         } else {
@@ -215,7 +218,7 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         if (s.member.MemberType == QLatin1String("H"))
             CheckHeader(s, ctx.table, ctx.msg);
         else
-            CheckMember(s, ctx.table, ctx.msg, true);
+            CheckMember(s, ctx.table, ctx.msg, true);  // only columns and studs can pass
         MarkFailedRows(ctx.table);
         if (ctx.hooks.showCurrentSolution) ctx.hooks.showCurrentSolution();
         s.CheckOutcome = QStringLiteral("PASS");

@@ -455,7 +455,7 @@ ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras
 bool OpenDesignFile(const QString& path, DesignState& s, DesignFileExtras& x, Messages& msg,
                     const std::function<void(DesignState&)>& afterMemberType) {
     if (!QFileInfo(path).isFile()) {
-        msg.show(MsgIcon::Information, QStringLiteral("File Not Found"),
+        msg.show(MsgIcon::None, QStringLiteral("File Not Found"),
                  QStringLiteral("File does not exist."), MsgButtons::Ok);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "engine/search.h"
 #include "shell/constants.h"
 #include "units/lengths.h"
+#include "wind/gust.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -46,9 +47,12 @@ void MainPresenter::Load() {
 
 void MainPresenter::FillDurationLists() {
     // The lists always hold 0.90 ... 1.60; a factor already chosen keeps its text.
+    const bool bendUnset = s.BendingDurationFactor == 0;
+    const bool compUnset = s.CompressionDurationFactor == 0;
     ApplyDurationDefaults(s);
-    if (form.cboCDBend.trimmed().isEmpty()) form.cboCDBend = FormatFixed(s.BendingDurationFactor, 2);
-    if (form.cboCDComp.trimmed().isEmpty())
+    if (bendUnset || form.cboCDBend.trimmed().isEmpty())
+        form.cboCDBend = FormatFixed(s.BendingDurationFactor, 2);
+    if (compUnset || form.cboCDComp.trimmed().isEmpty())
         form.cboCDComp = FormatFixed(s.CompressionDurationFactor, 2);
     if (hooks.processEvents) hooks.processEvents();
 }
@@ -192,14 +196,17 @@ void MainPresenter::ChooseMemberType(const QString& memberType) {
 bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
     const bool savedPressure = form.blnPressureCalcNeeded;
     if (fromToolbar) form.blnReadingFromFile = true;
+    // The combos keep their texts unless the file holds lines for them.
+    fileExtras.NailType = form.cboNailSize;
+    fileExtras.SHWManuf = form.cboSuppHW;
     bool ok = OpenDesignFile(path, s, fileExtras, msg, [this](DesignState&) {
         SetMemTypeInfo(s.member.MemberType);
         lists.FillProductList();
         lists.FillPliesList();
     });
+    form.cboNailSize = fileExtras.NailType;
+    form.cboSuppHW = fileExtras.SHWManuf;
     if (ok) {
-        form.cboNailSize = fileExtras.NailType;
-        form.cboSuppHW = fileExtras.SHWManuf;
         // The file's height is the header's span too; a stale span from an earlier design
         // must not be checked.
         s.member.Span = s.member.Height;
@@ -236,7 +243,7 @@ void MainPresenter::RestoreFormValues() {
     }
     form.cboCDComp = FormatFixed(s.CompressionDurationFactor, 2);
     form.cboCDBend = FormatFixed(s.BendingDurationFactor, 2);
-    form.txtWLpsf = NumText(s.WindLoad);
+    SetWLpsfText(NumText(s.WindLoad));
     form.txtWLplf = NumText(m.TributaryWidth * s.WindLoad);
 
     if (!s.product.ProductType.isEmpty()) {
@@ -258,8 +265,11 @@ void MainPresenter::RestoreFormValues() {
     LeaveColHeight();
     LeaveTribWidth();
     LeaveAxialComp();
+    focus(Box::ColHeight);
+    EnterBox(Box::ColHeight);
     if (hooks.processEvents) hooks.processEvents();
     SelectTab(kTabInformation);
+    if (hooks.processEvents) hooks.processEvents();
     form.strTxtColHeightGotFocusValue = form.txtColHeight;
     form.strTxtTribWidthGotFocusValue = form.txtTribWidth;
     // Setting the boxes' texts counts as a change of them: the diagram echoes them.
@@ -415,32 +425,32 @@ void MainPresenter::LeaveTribWidth() {
         return;
     }
     form.blnPressureCalcNeeded = true;
-    if (!form.txtTribWidth.isEmpty()) {
-        const auto head = ParseNumber(form.txtTribWidth.left(form.txtTribWidth.size() - 1));
-        if (head && *head == 0) {
-            msg.show(MsgIcon::Information, QStringLiteral("Error"),
-                     QStringLiteral("Zero is not a valid input."));
-            focus(Box::TribWidth);
-        } else {
-            try {
+    if (!form.txtTribWidth.trimmed().isEmpty()) {
+        try {
+            const auto head = ParseNumber(form.txtTribWidth.left(form.txtTribWidth.size() - 1));
+            if (head && *head == 0) {
+                msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                         QStringLiteral("Zero is not a valid input."));
+                focus(Box::TribWidth);
+            } else {
                 s.member.TributaryWidth = FormatLength(form.txtTribWidth);
                 s.member.TribWidthTyped = true;
-                s.InputUnitCode = 0;
-                const double in = DecimalInches(form.txtTribWidth);
-                form.txtTribWidth = DisplayLength(s, in);
-                s.LastLengthInches = 0;
-                s.WindLoadPLF = in / 12 * s.WindLoad;
-                form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
-            } catch (const LengthError& e) {
-                Refuse(Box::TribWidth, e);
-                return;
             }
-            if (s.member.MemberType == QLatin1String("S") && s.member.TributaryWidth > 2) {
-                msg.show(MsgIcon::Information, QStringLiteral("Error"),
-                         QStringLiteral("24\" is the MAX value for this property.  Please change "
-                                        "the value to continue."));
-                focus(Box::TribWidth);
-            }
+            s.InputUnitCode = 0;
+            const double in = DecimalInches(form.txtTribWidth);
+            form.txtTribWidth = DisplayLength(s, in);
+            s.LastLengthInches = 0;
+            s.WindLoadPLF = in / 12 * s.WindLoad;
+            form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+        } catch (const LengthError& e) {
+            Refuse(Box::TribWidth, e);
+            return;
+        }
+        if (s.member.MemberType == QLatin1String("S") && s.member.TributaryWidth > 2) {
+            msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                     QStringLiteral("24\" is the MAX value for this property.  Please change "
+                                    "the value to continue."));
+            focus(Box::TribWidth);
         }
     }
     form.lblTribWidth = form.txtTribWidth.trimmed();
@@ -474,7 +484,8 @@ void MainPresenter::LeaveUnbracedLength(Box box) {
     bool unchanged = false;
     double u = 0;
     try {
-        if (text.isEmpty()) {
+        if (text.trimmed().isEmpty()) {
+            text.clear();
             if (!s.LengthGotFocusValue.isEmpty() || !widthBox) {
                 text = s.LengthGotFocusValue;
                 u = text.isEmpty() ? 0 : FormatLength(text);
@@ -606,8 +617,9 @@ void MainPresenter::SelectTab(int tab) {
         }
         if (text) {
             msg.show(MsgIcon::Critical, QStringLiteral("Error"), QString::fromLatin1(text));
-            form.txtWLpsf = NumText(s.WindLoad);
+            SetWLpsfText(NumText(s.WindLoad));
             SelectTab(kTabInformation);
+            focus(Box::WLpsf);
             return;
         }
     }
@@ -623,14 +635,18 @@ void MainPresenter::SelectTab(int tab) {
         if (form.cboCDComp.trimmed().isEmpty()) FillDurationLists();
         form.tabEnabled[kTabConnections] = false;
         s.DeflectionPressure = s.WindLoad * 0.7;
-        if (s.WindLoad > 0) form.txtWLpsf = NumText(RoundHalfEven(s.WindLoad, 1));
-        if (!form.txtTribWidth.isEmpty()) {
-            s.InputUnitCode = 0;
-            const double in = DecimalInches(form.txtTribWidth);
-            form.txtTribWidth = DisplayLength(s, in);
-            s.LastLengthInches = 0;
-            s.WindLoadPLF = in / 12 * s.WindLoad;
-            form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+        if (s.WindLoad > 0) SetWLpsfText(NumText(RoundHalfEven(s.WindLoad, 1)));
+        // A box text the length parser refuses stays as it is; its own leave rule says why.
+        if (!form.txtTribWidth.trimmed().isEmpty()) {
+            try {
+                s.InputUnitCode = 0;
+                const double in = DecimalInches(form.txtTribWidth);
+                form.txtTribWidth = DisplayLength(s, in);
+                s.LastLengthInches = 0;
+                s.WindLoadPLF = in / 12 * s.WindLoad;
+                form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
+            } catch (const LengthError&) {
+            }
         }
         const QString t = s.member.MemberType;
         if (t == QLatin1String("C") || t == QLatin1String("S")) {
@@ -644,7 +660,10 @@ void MainPresenter::SelectTab(int tab) {
                 form.txtULengthb = b;
             } else {
                 if (s.UnbracedLengthWidth < 1) form.txtULengthb = QStringLiteral("1");
-                s.UnbracedLengthWidth = FormatLength(form.txtULengthb);
+                try {
+                    s.UnbracedLengthWidth = FormatLength(form.txtULengthb);
+                } catch (const LengthError&) {
+                }
             }
             form.fraHeightCaption = word + QStringLiteral(" Height:");
         } else if (t == QLatin1String("H")) {
@@ -664,6 +683,7 @@ void MainPresenter::SelectTab(int tab) {
         form.fraSizeCaption = word + QStringLiteral(" Size");
         form.calculateEnabled = true;
     } else if (tab == kTabConnections) {
+        form.nailLocation = 0;
         form.calculateEnabled = false;
     }
     Changed();
@@ -734,7 +754,8 @@ void MainPresenter::Calculate() {
                     ApplySquareSectionRule(s);
                     if (m.MemberType == QLatin1String("H"))
                         CheckHeader(s, checkTable, msg);
-                    else
+                    else if (m.MemberType == QLatin1String("C") ||
+                             m.MemberType == QLatin1String("S"))
                         CheckMember(s, checkTable, msg, true);
                     form.calcTabEnabled[kCalcSolutionList] = false;
                     s.CheckOutcome = QStringLiteral("PASS");
@@ -765,6 +786,7 @@ void MainPresenter::Calculate() {
                 }
             } done{hooks};
             SearchSolutions(ctx);
+            form.highlightedProductRow = -1;
         }
         MarkFailedRows(checkTable);
         if (s.CheckOutcome != QLatin1String("PASS")) {
@@ -827,7 +849,7 @@ void MainPresenter::ClickSolutionCell(int row, int column) {
             checkTable.clear();
             if (m.MemberType == QLatin1String("H"))
                 CheckHeader(s, checkTable, msg);
-            else
+            else if (m.MemberType == QLatin1String("C") || m.MemberType == QLatin1String("S"))
                 CheckMember(s, checkTable, msg, true);
             form.currentCalcTab = kCalcCurrentSolution;
             MarkFailedRows(checkTable);
@@ -858,6 +880,12 @@ void MainPresenter::ChooseWisconsin() {
 
 void MainPresenter::WLpsfKey() { s.WindLoadOverridden = -1; }
 
+void MainPresenter::SetWLpsfText(const QString& text) {
+    // A text set by the program runs the box's change rule, as typing would, when it differs.
+    if (text == form.txtWLpsf) return;
+    WLpsfChanged(text);
+}
+
 void MainPresenter::WLpsfChanged(const QString& text) {
     form.txtWLpsf = text;
     if (text.isEmpty()) {
@@ -866,10 +894,16 @@ void MainPresenter::WLpsfChanged(const QString& text) {
         Changed();
         return;
     }
-    s.WindLoad = RoundHalfEven(LeadingNumber(text), 1);
+    // A text that is no number (a lone point, a foot mark) never becomes a wind load.
+    const auto value = ParseNumber(text);
+    if (!value) {
+        Changed();
+        return;
+    }
+    s.WindLoad = RoundHalfEven(*value, 1);
     s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
-    if (s.BuildingCode.toUpper() == QLatin1String("UBC") && hooks.ubcDeflectionPressure)
-        s.DeflectionPressure = hooks.ubcDeflectionPressure();
+    if (s.BuildingCode.toUpper() == QLatin1String("UBC"))
+        s.DeflectionPressure = UbcDeflectionPressure(db, s, msg);
     else
         s.DeflectionPressure = s.WindLoad * 0.7;
     form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));

@@ -46,6 +46,7 @@ struct FormState {
     // Connection choices carried by design files
     QString cboNailSize, cboSuppHW, cboNailQty, cboSHWQty;
     bool chkSHW = false;
+    int nailLocation = 0;  // 0 "Toenail", 1 "End Grain"
     QString lblTest = QStringLiteral("NOT TESTED");
     // Tabs and commands
     int currentTab = kTabBuildingCode;
@@ -82,7 +83,6 @@ struct PresenterHooks {
     std::function<void(int done, int total)> searchProgress;
     std::function<void()> searchFinished;
     std::function<void()> windComputation;  // the building code's wind-load computation
-    std::function<double()> ubcDeflectionPressure;
 };
 
 class MainPresenter {
@@ -139,6 +139,8 @@ public:
     /// The psf box: a key typed, a change of its text, leaving it.
     void WLpsfKey();
     void WLpsfChanged(const QString& text);
+    /// The program puts a text into the psf box (runs the change rule when it differs).
+    void SetWLpsfText(const QString& text);
     void LeaveWLpsf();
     /// Print: whether the report may be shown; otherwise says why.
     bool MayPrint();

@@ -106,6 +106,8 @@ void ConnectionsTab::mirror(const FormState& f, const QString& memberType) {
     SetListText(cboSuppHW, f.cboSuppHW);
     SetListText(cboSHWQty, f.cboSHWQty);
     chkSHW->setChecked(f.chkSHW);
+    if (!optNailLoc[f.nailLocation == 1 ? 1 : 0]->isChecked())
+        optNailLoc[f.nailLocation == 1 ? 1 : 0]->setChecked(true);
     lblTest->setText(f.lblTest);
     const QString word = MemberTypeWord(memberType);
     // End grain nailing is offered for studs only.

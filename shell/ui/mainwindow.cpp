@@ -98,6 +98,9 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
     // dialogs it reopens come with the wind code.
     // Connections (the connection check itself comes later).
     connect(connTab_->chkSHW, &QCheckBox::clicked, this, [this](bool on) { p_.form.chkSHW = on; });
+    for (int i = 0; i < 2; ++i)
+        connect(connTab_->optNailLoc[i], &QRadioButton::clicked, this,
+                [this, i] { p_.form.nailLocation = i; });
     connect(connTab_->cmdTest, &QPushButton::clicked, this, [this] {
         msg_.show(MsgIcon::Information, kAppTitle,
                   QStringLiteral("The connection test comes with a later release."));

@@ -598,7 +598,7 @@ TEST_F(DesignFile, OpenOfAMissingFileChangesNothing) {
         bool called = false;
         EXPECT_FALSE(plx::OpenDesignFile(p, s, x, msg, [&](DesignState&) { called = true; }));
         ASSERT_EQ(msg.shown.size(), 1);
-        EXPECT_EQ(msg.shown[0].icon, plx::MsgIcon::Information);
+        EXPECT_EQ(msg.shown[0].icon, plx::MsgIcon::None);
         EXPECT_EQ(msg.shown[0].title, QStringLiteral("File Not Found"));
         EXPECT_EQ(msg.shown[0].text, QStringLiteral("File does not exist."));
         EXPECT_FALSE(called);

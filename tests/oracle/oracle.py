@@ -119,7 +119,19 @@ def load_catalogue(ini):
         sizes.append({"product": pid, "width": float(row[1]), "depth": float(row[2]),
                       "C": float(row[3]) != 0, "S": float(row[4]) != 0, "H": float(row[5]) != 0,
                       "maxC": int(float(row[6])), "maxS": int(float(row[7])), "maxH": int(float(row[8]))})
+    gust = {}
+    for code, exposure, lo, hi, value in query(db, key, "SELECT TRIM(BuildingCode), ExposureType, ARH_Min, "
+                                                        "ARH_Max, Gust FROM Gust_Values ORDER BY rowid"):
+        gust.setdefault((code.upper(), exposure.upper()), []).append((float(lo), float(hi), float(value)))
+    consts["_gust"] = gust
     return consts, products, sizes
+
+
+def ubc_gust(consts, exposure, height):
+    for lo, hi, value in consts["_gust"].get(("UBC", exposure), []):
+        if lo <= height <= hi:
+            return value
+    return None
 
 
 # ------------------------------------------------------------------ the checks
@@ -367,7 +379,8 @@ def random_design(rng, products, sizes):
         ulb = rng.choice([1, 2, 4, 6, 8]) if mtype == "C" else rng.choice([0.5, 1, 2, 4])
         ulb = min(ulb, height)
     trib = rng.choice([1, 1.5, 2, 3, 4, 6]) if mtype != "S" else rng.choice([1, 1.5, 2])
-    wind = rng.choice([rng.randrange(10, 120) / 2, rng.randrange(10, 120) / 2, 3, 120])
+    wind = rng.choice([rng.randrange(10, 120) / 2, rng.randrange(10, 120) / 2, 3, 120,
+                       rng.randrange(500, 6000) / 100])
     return {"type": mtype, "product": prod, "width": size["width"], "depth": size["depth"],
             "plies": plies, "height": height, "trib": trib, "axial": axial, "ulb": ulb,
             "uld": height, "wind": wind, "code": code, "kf": rng.choice([1, 0.6]),
@@ -398,13 +411,26 @@ def design_file(ds):
 
 def expected(ds, consts):
     msgs = []
-    wind = ds["wind"]
+    # The psf box gets the file's wind load and rounds it to one decimal; entering the member
+    # tab puts the rounded value back, which runs the box's change rule again when the text
+    # differs: for a UBC design that rule takes the deflection pressure from the gust table.
+    wind = round(ds["wind"], 1)
+    dp = wind * 0.7
+    if ds["code"].upper() == "UBC":
+        ce = ubc_gust(consts, "C", 25)
+        if ce is None:
+            msgs.append(("Error", "Gust COULD NOT be determined."))
+            ce = 0
+        if num_text(ds["wind"]) != num_text(wind):
+            dp = ce * 0.8 * 90 * 1
     if wind < 5:
         msgs.append(("Error", "The minimum wind load (psf) is 5 psf.  Resetting value to minimum allowed."))
         wind = 5
+        dp = wind * 0.7
     elif wind > 114:
         msgs.append(("Error", "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed."))
         wind = 114
+        dp = wind * 0.7
     c = {k: consts.get(k, 0.0) for k in ["WSF", "TEMP", "BSF", "VOL", "FLAT", "CURV", "FORM", "DEFL", "STUDDEFL",
                                          "HDRDEFL", "COLDEFLSTATIC", "STUDDEFLSTATIC", "HDRDEFLSTATIC", "PL"]}
     for k in ["WSF", "TEMP", "BSF", "VOL", "FLAT", "CURV", "FORM", "DEFL"]:
@@ -420,7 +446,7 @@ def expected(ds, consts):
         ulb = 1
     st = {"type": ds["type"], "product": prod, "width": ds["width"], "plies": ds["plies"], "depth": ds["depth"],
           "height": ds["height"] * 12 / 12, "trib": ds["trib"], "axial": ds["axial"], "ulb": ulb,
-          "wind": wind, "dp": wind * 0.7, "plf": ds["trib"] * 12 / 12 * wind, "code": ds["code"],
+          "wind": wind, "dp": dp, "plf": ds["trib"] * 12 / 12 * wind, "code": ds["code"],
           "kce": consts["KCE"], "c": consts["C"], "cdcomp": ds["cdcomp"], "cdbend": ds["cdbend"], "const": c}
     rows = header_rows(st, msgs) if ds["type"] == "H" else member_rows(st, msgs)
     caption = 'Structural Check (%s" x %s" %s (Plies: %d))' % (num_text(ds["width"]), num_text(ds["depth"]),

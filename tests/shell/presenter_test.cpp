@@ -167,9 +167,15 @@ TEST_F(Presenter, StudTributaryWidthAboveTwoFeetIsRefusedButKept) {
                           "continue.");
     EXPECT_EQ(p->form.txtTribWidth, "2' 6\"");
     EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
+    // Zero is refused but the box is still formatted, and the width kept is still too wide.
     msg.clear();
     type(Box::TribWidth, "0'");
-    EXPECT_EQ(lastText(), "Zero is not a valid input.");
+    ASSERT_EQ(msg.shown.size(), 2);
+    EXPECT_EQ(msg.shown[0].text, "Zero is not a valid input.");
+    EXPECT_EQ(msg.shown[1].text.left(3), "24\"");
+    EXPECT_EQ(p->form.txtTribWidth, "0");
+    EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
+    EXPECT_EQ(session.state.WindLoadPLF, 0);
 }
 
 TEST_F(Presenter, HeaderAxialZeroIsOnePlf) {
@@ -360,4 +366,36 @@ TEST_F(Presenter, NoPlyCountForTheMemberTypeSaysPliesMissing) {
     p->Calculate();
     EXPECT_EQ(lastText(), "Plies is MISSING.");
     EXPECT_EQ(p->checkTable.rowCount(), 0);
+}
+
+TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
+    // Opening a design puts the wind load into the psf box, whose change rule rounds it and
+    // derives the plf load and the deflection pressure from it.
+    QFile f(PLX_SOURCE_DIR "/examples/column-ibc.kpw");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    text.replace("WindLoad=18\r\n", "WindLoad=18.14\r\n");
+    const QString path = plxtest::WriteFile(install.dir.filePath("w.kpw"), text);
+    ASSERT_TRUE(p->OpenDesign(path, true));
+    EXPECT_EQ(session.state.WindLoad, 18.1);
+    EXPECT_DOUBLE_EQ(session.state.DeflectionPressure, 18.1 * 0.7);
+    EXPECT_EQ(p->form.txtWLpsf, "18.1");
+
+    // A UBC design takes its deflection pressure from the UBC gust coefficient.
+    text.replace("BuildingCode=IBC", "BuildingCode=UBC");
+    text.replace("ExposureType=C", "ExposureType=Q");  // no gust row for this exposure
+    const QString ubc = plxtest::WriteFile(install.dir.filePath("u.kpw"), text);
+    msg.clear();
+    ASSERT_TRUE(p->OpenDesign(ubc, true));
+    ASSERT_FALSE(msg.shown.isEmpty());
+    EXPECT_EQ(msg.shown[0].text, "Gust COULD NOT be determined.");
+    EXPECT_EQ(msg.shown[0].title, "Error");
+}
+
+TEST_F(Presenter, OpeningWithoutHardwareKeepsTheHardwareText) {
+    p->form.cboSuppHW = "Generic Hardware A tie";
+    p->form.cboNailSize = "8d Common";
+    ASSERT_TRUE(p->OpenDesign(PLX_SOURCE_DIR "/examples/column-ibc.kpw", true));
+    EXPECT_EQ(p->form.cboSuppHW, "Generic Hardware A tie");
+    EXPECT_EQ(p->form.cboNailSize, "16d Common");
 }

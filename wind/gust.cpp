@@ -1,0 +1,28 @@
+#include "wind/gust.h"
+
+namespace plx {
+
+double LookupGust(Database& db, const DesignState& s, Messages& msg, const QString& code) {
+    // Keys are compared without regard to case, as the catalogue's engine did.
+    auto row = db.first(QStringLiteral("SELECT * FROM Gust_Values WHERE TRIM(BuildingCode) = ? "
+                                       "COLLATE NOCASE AND ExposureType = ? COLLATE NOCASE AND ? "
+                                       "BETWEEN ARH_Min AND ARH_Max"),
+                        {code, s.wind.ExposureType, s.RoofHeight});
+    if (!row) {
+        msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                 QStringLiteral("Gust COULD NOT be determined."));
+        return 0;
+    }
+    const double gust = row->num(QStringLiteral("Gust"));
+    if (code == QLatin1String("ASCE"))
+        return gust - row->num(QStringLiteral("Inc_Val")) *
+                          (row->num(QStringLiteral("ARH_Max")) - s.RoofHeight);
+    return gust;
+}
+
+double UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg) {
+    return LookupGust(db, s, msg, QStringLiteral("UBC")) * 0.8 * s.BasicWindSpeed *
+           s.ImportanceFactor;
+}
+
+}  // namespace plx

@@ -1,0 +1,20 @@
+#pragma once
+/// The gust coefficient of the building code: the ASCE 7 exposure coefficient Kz or the UBC
+/// combined coefficient Ce, by exposure and mean roof height.
+
+#include <QString>
+
+#include "catalogue/database.h"
+#include "shell/designstate.h"
+#include "shell/messages.h"
+
+namespace plx {
+
+/// `code` is "ASCE" or "UBC"; reads ExposureType and RoofHeight. No row: the message
+/// "Gust COULD NOT be determined." and 0. "ASCE" rows are interpolated inside their range.
+double LookupGust(Database& db, const DesignState& s, Messages& msg, const QString& code);
+
+/// The deflection pressure of a UBC design: Ce x 0.8 x qs x importance.
+double UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg);
+
+}  // namespace plx
