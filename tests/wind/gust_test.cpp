@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "support/testsupport.h"
+#include "wind/gust.h"
+
+using namespace plx;
+
+TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
+    plxtest::CatalogueCopy copy;
+    auto db = copy.open();
+    db->execScript("DELETE FROM Gust_Values;"
+                   "INSERT INTO Gust_Values VALUES ('ASCE ', 'C', 25, 30, 0.98, 0.008),"
+                   "('UBC', 'c', 20, 25, 1.19, 0);");
+    DesignState s;
+    s.wind.ExposureType = "C";
+    RecordingMessages msg;
+    struct Case {
+        const char* code;
+        double height;
+        double gust;
+    } cases[] = {
+        {"ASCE", 30, 0.98},               // at the range's top: the value itself
+        {"ASCE", 25, 0.98 - 0.008 * 5},   // five feet below it
+        {"UBC", 22, 1.19},                // exposure compared without regard to case
+    };
+    for (const auto& c : cases) {
+        s.RoofHeight = c.height;
+        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code), c.gust) << c.code << " " << c.height;
+    }
+    EXPECT_TRUE(msg.shown.isEmpty());
+    s.RoofHeight = 31;
+    EXPECT_EQ(LookupGust(*db, s, msg, "ASCE"), 0);
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, "Error");
+    EXPECT_EQ(msg.shown[0].text, "Gust COULD NOT be determined.");
+    // The UBC deflection pressure: Ce x 0.8 x qs x importance.
+    s.RoofHeight = 22;
+    s.BasicWindSpeed = 20.8;
+    s.ImportanceFactor = 1;
+    EXPECT_DOUBLE_EQ(UbcDeflectionPressure(*db, s, msg), 1.19 * 0.8 * 20.8 * 1);
+}
