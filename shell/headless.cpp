@@ -103,6 +103,17 @@ bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
     }
 }
 
+/// A file that could not be read: its messages on standard error (in text mode they are
+/// there already) and, with --json, an object that says so.
+void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg) {
+    if (!o.json) return;
+    for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
+    Out(QString::fromUtf8(QJsonDocument(QJsonObject{{"file", file},
+                                                    {"error", true},
+                                                    {"messages", MessagesJson(msg)}})
+                              .toJson(QJsonDocument::Compact)));
+}
+
 /// A fresh design state per file, as a newly started program would have.
 void ResetDesign(Session& ses) {
     ses.state = DesignState{};
@@ -122,14 +133,7 @@ int RunCheck(const HeadlessOptions& o) {
         MainPresenter p(ses, msg);
         const bool readOk = OpenForCalculation(p, msg, file);
         if (!readOk) {
-            if (o.json) {
-                for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
-                Out(QString::fromUtf8(
-                    QJsonDocument(QJsonObject{{"file", file},
-                                              {"error", true},
-                                              {"messages", MessagesJson(msg)}})
-                        .toJson(QJsonDocument::Compact)));
-            }
+            ReportUnreadable(o, file, msg);
             status = 2;
             continue;
         }
@@ -190,6 +194,7 @@ int RunSearch(const HeadlessOptions& o) {
         MainPresenter p(ses, msg);
         const bool readOk = OpenForCalculation(p, msg, file);
         if (!readOk) {
+            ReportUnreadable(o, file, msg);
             status = 2;
             continue;
         }
