@@ -17,17 +17,26 @@ QString Num(const DbRow& r, const char* col) {
 
 }  // namespace
 
-bool IsAllValue(const QString& v) { return v.trimmed().toUpper() == QLatin1String("ALL"); }
+const QStringList& ProductListColumns() {
+    static const QStringList names{
+        QStringLiteral("Selected"),      QStringLiteral("Product_ID"),
+        QStringLiteral("Product_Desc"),  QStringLiteral("ShearModElas"),
+        QStringLiteral("ModElas"),       QStringLiteral("FlexStress"),
+        QStringLiteral("CompPerpPar"),   QStringLiteral("CompPerpPerp"),
+        QStringLiteral("CompPar"),       QStringLiteral("HorizShr"),
+        QStringLiteral("SizeFact"),      QStringLiteral("PlankFlexStress"),
+        QStringLiteral("PlankHorizShr"), QStringLiteral("PlankCompPerp"),
+        QStringLiteral("Orientation"),   QStringLiteral("PlankSizeFact"),
+        QStringLiteral("RowNumber")};
+    return names;
+}
+
+bool IsAllValue(const QString& v) {
+    return v.trimmed().toUpper() == QLatin1String("ALL");
+}
 
 SelectionLists::SelectionLists(Database& db, DesignState& s)
-    : products({QStringLiteral("Selected"), QStringLiteral("Product_ID"),
-                QStringLiteral("Product_Desc"), QStringLiteral("ShearModElas"),
-                QStringLiteral("ModElas"), QStringLiteral("FlexStress"),
-                QStringLiteral("CompPerpPar"), QStringLiteral("CompPerpPerp"),
-                QStringLiteral("CompPar"), QStringLiteral("HorizShr"), QStringLiteral("SizeFact"),
-                QStringLiteral("PlankFlexStress"), QStringLiteral("PlankHorizShr"),
-                QStringLiteral("PlankCompPerp"), QStringLiteral("Orientation"),
-                QStringLiteral("PlankSizeFact"), QStringLiteral("RowNumber")}),
+    : products(ProductListColumns()),
       widths({QStringLiteral("Selected"), QStringLiteral("Width_Val"), QStringLiteral("Width_ID")}),
       depths({QStringLiteral("Selected"), QStringLiteral("Depth_Val"), QStringLiteral("Depth_ID")}),
       plies({QStringLiteral("Selected"), QStringLiteral("Ply_Val")}),
@@ -65,9 +74,9 @@ void SelectionLists::FillProductList() {
         if (!ProductHasSizes(id)) continue;
         ++number;
         QStringList cells{QStringLiteral("0"), NumText(id), r.text(QStringLiteral("Product_Desc"))};
-        for (const char* col : {"ShearModElas", "ModElas", "FlexStres", "CompPerpPar",
-                                "CompPerpPerp", "CompPar", "HorizShr", "SizeFact",
-                                "PlankFlexStress", "PlankHorizShr", "PlankCompPerp"})
+        for (const char* col :
+             {"ShearModElas", "ModElas", "FlexStres", "CompPerpPar", "CompPerpPerp", "CompPar",
+              "HorizShr", "SizeFact", "PlankFlexStress", "PlankHorizShr", "PlankCompPerp"})
             cells << Num(r, col);
         cells << GetOrientationDesc(db_, r.int16(QStringLiteral("Orientation_ID")));
         cells << Num(r, "PlankSizeFact");
@@ -107,16 +116,17 @@ void SelectionLists::FillWidthList(int changedRow) {
     widths.clearRows();
     if (tests.isEmpty()) return;
     const QString sql =
-        QStringLiteral("SELECT DISTINCT VW.* FROM Product_Sizes AS PS INNER JOIN Valid_Widths AS "
-                       "VW ON PS.Width_Id = VW.Width_ID WHERE (") +
+        QStringLiteral(
+            "SELECT DISTINCT VW.* FROM Product_Sizes AS PS INNER JOIN Valid_Widths AS "
+            "VW ON PS.Width_Id = VW.Width_ID WHERE (") +
         tests.join(QStringLiteral(" OR ")) + QStringLiteral(")") +
         memberTest(QStringLiteral(" AND PS.")) + QStringLiteral(" ORDER BY VW.Width_ID");
     const QList<DbRow> rows = db_.query(sql, binds);
     if (rows.isEmpty()) return;
     widths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
-        widths.addItem(ItemText({QString(), r.text(QStringLiteral("Width_Desc")),
-                                 r.text(QStringLiteral("Width_ID"))}));
+        widths.addItem(ItemText(
+            {QString(), r.text(QStringLiteral("Width_Desc")), r.text(QStringLiteral("Width_ID"))}));
 }
 
 QString SelectionLists::ProductIdList() const {
@@ -139,7 +149,8 @@ void SelectionLists::FillDepthList() {
         for (int i = 1; i < widths.rowCount(); ++i)
             if (widths.selected(i)) {
                 marks << QStringLiteral("?");
-                binds << static_cast<int>(LeadingNumber(widths.cell(i, QStringLiteral("Width_ID"))));
+                binds << static_cast<int>(
+                    LeadingNumber(widths.cell(i, QStringLiteral("Width_ID"))));
             }
         if (marks.isEmpty()) return;
         widthTest = QStringLiteral(" WHERE PS.Width_ID IN (") + marks.join(QLatin1Char(',')) +
@@ -148,17 +159,17 @@ void SelectionLists::FillDepthList() {
     // The identifiers come from the product list itself, never from typed text.
     const QString idList = ProductIdList();
     if (idList.isEmpty()) return;
-    const QString sql =
-        QStringLiteral("SELECT DISTINCT VD.Depth_ID, VD.Depth_Desc FROM Product_Sizes AS PS "
-                       "INNER JOIN Valid_Depths AS VD ON PS.Depth_ID = VD.Depth_ID") +
-        widthTest + idList + memberTest(QStringLiteral(" AND ")) +
-        QStringLiteral(" ORDER BY VD.Depth_Desc");
+    const QString sql = QStringLiteral(
+                            "SELECT DISTINCT VD.Depth_ID, VD.Depth_Desc FROM Product_Sizes AS PS "
+                            "INNER JOIN Valid_Depths AS VD ON PS.Depth_ID = VD.Depth_ID") +
+                        widthTest + idList + memberTest(QStringLiteral(" AND ")) +
+                        QStringLiteral(" ORDER BY VD.Depth_Desc");
     const QList<DbRow> rows = db_.query(sql, binds);
     if (rows.isEmpty()) return;
     depths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
-        depths.addItem(ItemText({QString(), r.text(QStringLiteral("Depth_Desc")),
-                                 r.text(QStringLiteral("Depth_ID"))}));
+        depths.addItem(ItemText(
+            {QString(), r.text(QStringLiteral("Depth_Desc")), r.text(QStringLiteral("Depth_ID"))}));
 }
 
 void SelectionLists::productTickChanged(int row) {
@@ -206,10 +217,14 @@ void SelectionLists::pliesTickChanged(int row) {
 void SelectionLists::tick(TickList& list, int row, bool on) {
     if (row < 0 || row >= list.rowCount()) return;
     list.setSelected(row, on);
-    if (&list == &products) productTickChanged(row);
-    else if (&list == &widths) widthTickChanged(row);
-    else if (&list == &depths) depthTickChanged(row);
-    else pliesTickChanged(row);
+    if (&list == &products)
+        productTickChanged(row);
+    else if (&list == &widths)
+        widthTickChanged(row);
+    else if (&list == &depths)
+        depthTickChanged(row);
+    else
+        pliesTickChanged(row);
 }
 
 int SelectionLists::CountSelected(TickList& list) {
@@ -230,8 +245,14 @@ double FirstSelected(TickList& list, const QString& column) {
 
 }  // namespace
 
-double SelectionLists::SelectedWidth() { return FirstSelected(widths, QStringLiteral("Width_Val")); }
-double SelectionLists::SelectedDepth() { return FirstSelected(depths, QStringLiteral("Depth_Val")); }
-double SelectionLists::SelectedPlies() { return FirstSelected(plies, QStringLiteral("Ply_Val")); }
+double SelectionLists::SelectedWidth() {
+    return FirstSelected(widths, QStringLiteral("Width_Val"));
+}
+double SelectionLists::SelectedDepth() {
+    return FirstSelected(depths, QStringLiteral("Depth_Val"));
+}
+double SelectionLists::SelectedPlies() {
+    return FirstSelected(plies, QStringLiteral("Ply_Val"));
+}
 
 }  // namespace plx

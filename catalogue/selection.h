@@ -10,6 +10,9 @@
 
 namespace plx {
 
+/// The 17 column names of the product list, in order ("Selected" ... "RowNumber").
+const QStringList& ProductListColumns();
+
 class SelectionLists {
 public:
     SelectionLists(Database& db, DesignState& s);

@@ -32,9 +32,15 @@ struct X {
     friend X operator/(X a, X b) { return X(cm::Div(a.v, b.v)); }
 };
 
-X Sq(X a) { return X(std::pow(a.v, 2)); }
-X Cube(X a) { return X(std::pow(a.v, 3)); }
-X Fourth(X a) { return X(std::pow(a.v, 4)); }
+X Sq(X a) {
+    return X(std::pow(a.v, 2));
+}
+X Cube(X a) {
+    return X(std::pow(a.v, 3));
+}
+X Fourth(X a) {
+    return X(std::pow(a.v, 4));
+}
 
 // A check passes when its ratio stays within 2 % over the control value.
 bool WithinTolerance(X ratio) {
@@ -137,20 +143,6 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
     // An orientation id beyond 16 bits names no orientation.
     const auto orientation = TryInt16(row->num(QStringLiteral("Orientation_ID")));
     p.Orientation = orientation ? GetOrientationDesc(db, *orientation) : QString();
-}
-
-const QStringList& ProductListColumns() {
-    static const QStringList names{
-        QStringLiteral("Selected"),      QStringLiteral("Product_ID"),
-        QStringLiteral("Product_Desc"),  QStringLiteral("ShearModElas"),
-        QStringLiteral("ModElas"),       QStringLiteral("FlexStress"),
-        QStringLiteral("CompPerpPar"),   QStringLiteral("CompPerpPerp"),
-        QStringLiteral("CompPar"),       QStringLiteral("HorizShr"),
-        QStringLiteral("SizeFact"),      QStringLiteral("PlankFlexStress"),
-        QStringLiteral("PlankHorizShr"), QStringLiteral("PlankCompPerp"),
-        QStringLiteral("Orientation"),   QStringLiteral("PlankSizeFact"),
-        QStringLiteral("RowNumber")};
-    return names;
 }
 
 void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,

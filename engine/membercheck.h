@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "catalogue/database.h"
+#include "catalogue/selection.h"
 #include "engine/checktable.h"
 #include "shell/designstate.h"
 #include "shell/messages.h"
@@ -18,9 +19,6 @@ namespace plx {
 /// without a row leaves the record as it was; an id of 0 or less loads nothing. Database
 /// failures pass to the caller as DbError.
 void LoadProductSpec(Database& db, DesignState& s, qint16 productId);
-
-/// The 17 column names of the product list, in order ("Selected" ... "RowNumber").
-const QStringList& ProductListColumns();
 
 /// Fills `s.product` from one product-list row given as cells under `columnNames` (matched
 /// without regard to case). Number cells are plain number texts; an empty or unreadable cell,

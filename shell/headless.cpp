@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
@@ -26,7 +28,7 @@ void Err(const QString& line) {
 
 /// Records the messages for the JSON output and, in text mode, also writes them to stderr.
 class HeadlessMessages : public RecordingMessages {
-public:
+  public:
     explicit HeadlessMessages(bool echo) : echo_(echo) {}
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons) override {
@@ -34,7 +36,7 @@ public:
         return RecordingMessages::show(icon, title, text, buttons);
     }
 
-private:
+  private:
     bool echo_;
 };
 
@@ -54,10 +56,11 @@ QJsonArray RowsJson(const CheckTable& t) {
     return rows;
 }
 
+/// Every row passed, and there is at least one.
 bool AllRowsPassed(const CheckTable& t) {
     for (int r = 0; r < t.rowCount(); ++r)
         if (t.cell(r, 5).toUpper() != QLatin1String("PASSED")) return false;
-    return true;
+    return t.rowCount() > 0;
 }
 
 void PrintTable(const CheckTable& t) {
@@ -108,10 +111,9 @@ bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
 void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg) {
     if (!o.json) return;
     for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
-    Out(QString::fromUtf8(QJsonDocument(QJsonObject{{"file", file},
-                                                    {"error", true},
-                                                    {"messages", MessagesJson(msg)}})
-                              .toJson(QJsonDocument::Compact)));
+    Out(QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}})
+            .toJson(QJsonDocument::Compact)));
 }
 
 /// A fresh design state per file, as a newly started program would have.
@@ -120,10 +122,13 @@ void ResetDesign(Session& ses) {
     ses.state.member.MemberType = QStringLiteral("C");
 }
 
-}  // namespace
+using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file)>;
 
-int RunCheck(const HeadlessOptions& o) {
-    auto opened = OpenHeadless(o.iniPath, false);
+/// Opens the catalogue, then each design on a fresh design state as the toolbar's Open does,
+/// up to the calculations tab; `body` calculates and prints it and gives its status (0, 1 or
+/// 2). The worst status of all files is the result.
+int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
+    auto opened = OpenHeadless(o.iniPath, lock);
     if (opened->failure) return 2;
     Session& ses = opened->session;
     int status = 0;
@@ -131,34 +136,44 @@ int RunCheck(const HeadlessOptions& o) {
         ResetDesign(ses);
         HeadlessMessages msg(!o.json);
         MainPresenter p(ses, msg);
-        const bool readOk = OpenForCalculation(p, msg, file);
-        if (!readOk) {
+        if (!OpenForCalculation(p, msg, file)) {
             ReportUnreadable(o, file, msg);
             status = 2;
             continue;
         }
-        p.Calculate();
-        const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
-        const bool allPassed = AllRowsPassed(p.checkTable) && p.checkTable.rowCount() > 0;
-        if (o.json) {
-            QJsonObject obj{{"file", file},
-                            {"caption", p.checkTable.caption()},
-                            {"outcome", pass ? "PASS" : "FAIL"},
-                            {"all_passed", allPassed},
-                            {"rows", RowsJson(p.checkTable)},
-                            {"messages", MessagesJson(msg)}};
-            Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
-        } else {
-            Out(QStringLiteral("File: ") + file);
-            PrintTable(p.checkTable);
-            Out(QStringLiteral("Outcome: ") + (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
-                (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
-            Out(QString());
-        }
-        if (!(pass && allPassed) && status == 0) status = 1;
+        status = std::max(status, body(p, msg, file));
     }
     std::fflush(stdout);
     return status;
+}
+
+}  // namespace
+
+int RunCheck(const HeadlessOptions& o) {
+    return ForEachDesign(
+        o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+            const Session& ses = p.session;
+            p.Calculate();
+            const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
+            const bool allPassed = AllRowsPassed(p.checkTable);
+            if (o.json) {
+                QJsonObject obj{{"file", file},
+                                {"caption", p.checkTable.caption()},
+                                {"outcome", pass ? "PASS" : "FAIL"},
+                                {"all_passed", allPassed},
+                                {"rows", RowsJson(p.checkTable)},
+                                {"messages", MessagesJson(msg)}};
+                Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
+            } else {
+                Out(QStringLiteral("File: ") + file);
+                PrintTable(p.checkTable);
+                Out(QStringLiteral("Outcome: ") +
+                    (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
+                    (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                Out(QString());
+            }
+            return pass && allPassed ? 0 : 1;
+        });
 }
 
 namespace {
@@ -184,73 +199,62 @@ void TickRows(SelectionLists& lists, TickList& list, const QString& column, cons
 }  // namespace
 
 int RunSearch(const HeadlessOptions& o) {
-    auto opened = OpenHeadless(o.iniPath, true);
-    if (opened->failure) return 2;
-    Session& ses = opened->session;
-    int status = 0;
-    for (const QString& file : o.files) {
-        ResetDesign(ses);
-        HeadlessMessages msg(!o.json);
-        MainPresenter p(ses, msg);
-        const bool readOk = OpenForCalculation(p, msg, file);
-        if (!readOk) {
-            ReportUnreadable(o, file, msg);
-            status = 2;
-            continue;
-        }
-        SelectionLists& l = p.lists;
-        try {
-            // Products first: each product tick rebuilds the widths, each width the depths.
-            l.products.setAll(false);
-            if (l.products.rowCount() > 0) l.productTickChanged(0);
-            TickRows(l, l.products, QStringLiteral("Product_ID"), o.products);
-            TickRows(l, l.widths, QStringLiteral("Width_Val"), o.widths);
-            TickRows(l, l.plies, QStringLiteral("Ply_Val"), o.plies);
-            TickRows(l, l.depths, QStringLiteral("Depth_Val"), o.depths);
-        } catch (const std::exception& e) {
-            msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
-                     QString::fromUtf8(e.what()), MsgButtons::Ok);
-            status = 2;
-            continue;
-        }
-        p.Calculate();
-        const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
-        const SolutionGrid& g = p.solutionGrid;
-        QStringList depthCaptions;
-        for (int c = 2; c < g.columnCount(); ++c) depthCaptions << g.column(c).caption;
-        if (o.json) {
-            QJsonArray grid;
-            for (int r = 0; r < g.rowCount(); ++r) {
-                QJsonArray cells;
-                for (int c = 0; c < g.columnCount(); ++c) cells.append(g.cell(r, c));
-                grid.append(cells);
+    // The search writes its table, so it takes the single-instance lock.
+    return ForEachDesign(
+        o, true, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+            const Session& ses = p.session;
+            SelectionLists& l = p.lists;
+            try {
+                // Products first: each product tick rebuilds the widths, each width the depths.
+                l.products.setAll(false);
+                if (l.products.rowCount() > 0) l.productTickChanged(0);
+                TickRows(l, l.products, QStringLiteral("Product_ID"), o.products);
+                TickRows(l, l.widths, QStringLiteral("Width_Val"), o.widths);
+                TickRows(l, l.plies, QStringLiteral("Ply_Val"), o.plies);
+                TickRows(l, l.depths, QStringLiteral("Depth_Val"), o.depths);
+            } catch (const std::exception& e) {
+                msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
+                         QString::fromUtf8(e.what()), MsgButtons::Ok);
+                return 2;
             }
-            QJsonObject obj{{"file", file},
-                            {"depths", QJsonArray::fromStringList(depthCaptions)},
-                            {"grid", grid},
-                            {"caption", p.checkTable.caption()},
-                            {"outcome", pass ? "PASS" : "FAIL"},
-                            {"all_passed", AllRowsPassed(p.checkTable) && p.checkTable.rowCount() > 0},
-                            {"rows", RowsJson(p.checkTable)},
-                            {"messages", MessagesJson(msg)}};
-            Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
-        } else {
-            Out(QStringLiteral("File: ") + file);
-            Out(QStringLiteral("Product Description\t") + depthCaptions.join(QLatin1Char('\t')));
-            for (int r = 0; r < g.rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 1; c < g.columnCount(); ++c) cells << g.cell(r, c);
-                Out(cells.join(QLatin1Char('\t')));
+            p.Calculate();
+            const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
+            const SolutionGrid& g = p.solutionGrid;
+            QStringList depthCaptions;
+            for (int c = 2; c < g.columnCount(); ++c) depthCaptions << g.column(c).caption;
+            if (o.json) {
+                QJsonArray grid;
+                for (int r = 0; r < g.rowCount(); ++r) {
+                    QJsonArray cells;
+                    for (int c = 0; c < g.columnCount(); ++c) cells.append(g.cell(r, c));
+                    grid.append(cells);
+                }
+                QJsonObject obj{{"file", file},
+                                {"depths", QJsonArray::fromStringList(depthCaptions)},
+                                {"grid", grid},
+                                {"caption", p.checkTable.caption()},
+                                {"outcome", pass ? "PASS" : "FAIL"},
+                                {"all_passed", AllRowsPassed(p.checkTable)},
+                                {"rows", RowsJson(p.checkTable)},
+                                {"messages", MessagesJson(msg)}};
+                Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
+            } else {
+                Out(QStringLiteral("File: ") + file);
+                Out(QStringLiteral("Product Description\t") +
+                    depthCaptions.join(QLatin1Char('\t')));
+                for (int r = 0; r < g.rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c < g.columnCount(); ++c) cells << g.cell(r, c);
+                    Out(cells.join(QLatin1Char('\t')));
+                }
+                Out(QString());
+                PrintTable(p.checkTable);
+                Out(QStringLiteral("Outcome: ") +
+                    (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
+                Out(QString());
             }
-            Out(QString());
-            PrintTable(p.checkTable);
-            Out(QStringLiteral("Outcome: ") + (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
-            Out(QString());
-        }
-        if (!pass && status == 0) status = 1;
-    }
-    std::fflush(stdout);
-    return status;
+            return pass ? 0 : 1;
+        });
 }
 
 }  // namespace plx
