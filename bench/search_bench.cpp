@@ -11,7 +11,7 @@
 #include "engine/headercheck.h"
 #include "engine/membercheck.h"
 #include "engine/search.h"
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 #include "units/numbers.h"
 
 using namespace plx;

@@ -6,7 +6,7 @@
 
 #include "catalogue/database.h"
 #include "catalogue/ticklist.h"
-#include "shell/designstate.h"
+#include "design/designstate.h"
 
 namespace plx {
 

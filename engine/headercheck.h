@@ -4,8 +4,8 @@
 /// to the results table on every call, also during a search.
 
 #include "engine/checktable.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 
 namespace plx {
 

@@ -10,8 +10,8 @@
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
 #include "engine/checktable.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 
 namespace plx {
 

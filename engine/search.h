@@ -9,8 +9,8 @@
 #include "catalogue/selection.h"
 #include "engine/checktable.h"
 #include "engine/solutiongrid.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 
 namespace plx {
 

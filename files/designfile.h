@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 
 namespace plx {
 

@@ -4,7 +4,7 @@
 #include "engine/headercheck.h"
 #include "engine/membercheck.h"
 #include "engine/search.h"
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 #include "units/lengths.h"
 #include "wind/gust.h"
 #include "units/numbers.h"

@@ -11,7 +11,7 @@
 #include "engine/checktable.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
-#include "shell/messages.h"
+#include "design/messages.h"
 #include "shell/session.h"
 #include "units/lengths.h"
 

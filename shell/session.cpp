@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "catalogue/lookups.h"
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 
 namespace plx {
 

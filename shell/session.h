@@ -9,7 +9,7 @@
 
 #include "catalogue/database.h"
 #include "shell/config.h"
-#include "shell/designstate.h"
+#include "design/designstate.h"
 
 namespace plx {
 

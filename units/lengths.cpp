@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "shell/designstate.h"
+#include "design/designstate.h"
 #include "units/numbers.h"
 
 namespace plx {

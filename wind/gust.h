@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "catalogue/database.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 
 namespace plx {
 

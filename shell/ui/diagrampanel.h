@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "shell/config.h"
-#include "shell/designstate.h"
+#include "design/designstate.h"
 #include "shell/mainpresenter.h"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/messages.h"
+#include "design/messages.h"
 
 namespace plx {
 

@@ -10,8 +10,8 @@
 
 #include "engine/checktable.h"
 #include "engine/headercheck.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 #include "units/itemtext.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "catalogue/database.h"
 #include "engine/checktable.h"
 #include "engine/membercheck.h"
-#include "shell/designstate.h"
-#include "shell/messages.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 #include "support/testsupport.h"
 #include "units/itemtext.h"
 

@@ -3,7 +3,7 @@
 
 #include "catalogue/selection.h"
 #include "engine/search.h"
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 #include "support/qtprint.h"
 #include "support/testsupport.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "shell/mainpresenter.h"
-#include "shell/messages.h"
+#include "design/messages.h"
 #include "shell/session.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/mainwindow.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/designstate.h"
+#include "design/designstate.h"
 
 using namespace plx;
 

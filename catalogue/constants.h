@@ -2,7 +2,7 @@
 /// The design constants of the table "Constants".
 
 #include "catalogue/database.h"
-#include "shell/designstate.h"
+#include "design/designstate.h"
 
 namespace plx {
 

@@ -1,4 +1,4 @@
-#include "shell/designstate.h"
+#include "design/designstate.h"
 
 #include <algorithm>
 

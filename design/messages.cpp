@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "design/messages.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 
 #include "units/numbers.h"
 

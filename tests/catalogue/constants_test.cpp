@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/constants.h"
+#include "catalogue/constants.h"
 #include "units/numbers.h"
 #include "support/testsupport.h"
 
