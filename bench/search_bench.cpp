@@ -24,6 +24,7 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
     DesignState s;
+    CheckWorking work;
     std::unique_ptr<SelectionLists> lists;
     CheckTable table;
     SolutionGrid grid;
@@ -70,7 +71,7 @@ struct Fixture {
         script += QStringLiteral("COMMIT;");
         db->execScript(script);
         LoadConstants(*db, s);
-        s.member.MemberType = "C";
+        s.member.MemberType = MemberKind::Column;
         s.member.Height = s.member.Span = 16;
         s.member.TributaryWidth = 2;
         s.member.AxialLoad = s.member.VerticalLoad = 4000;
@@ -99,7 +100,7 @@ void BM_SearchSolutions(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) {
         f.table.clear();
-        SearchContext ctx{*f.db, f.s, *f.lists, f.table, f.grid, f.msg, {}};
+        SearchContext ctx{*f.db, f.s, f.work, *f.lists, f.table, f.grid, f.msg, {}};
         SearchSolutions(ctx);
         benchmark::DoNotOptimize(f.grid.rowCount());
     }
@@ -140,7 +141,7 @@ void BM_SearchLiteral(benchmark::State& state) {
                         if (!f.db->query(sizeSql).isEmpty()) {
                             s.product = loaded;
                             ApplySquareSectionRule(s);
-                            passed = CheckMember(s, f.table, f.msg, false);
+                            passed = CheckMember(s, f.work, f.table, f.msg, false);
                             code = passed ? "Y" : "X";
                         }
                         const double section = s.member.TotalWidth * s.member.Depth;
@@ -157,7 +158,7 @@ void BM_SearchLiteral(benchmark::State& state) {
                 }
             }
         }
-        SearchContext ctx{*f.db, s, l, f.table, f.grid, f.msg, {}};
+        SearchContext ctx{*f.db, s, f.work, l, f.table, f.grid, f.msg, {}};
         f.grid.clear();
         FillSolutionList(ctx, true);
     }
@@ -179,7 +180,7 @@ void BM_CheckMember(benchmark::State& state) {
     CheckTable table;
     for (auto _ : state) {
         table.clear();
-        benchmark::DoNotOptimize(CheckMember(s, table, f.msg, true));
+        benchmark::DoNotOptimize(CheckMember(s, f.work, table, f.msg, true));
     }
 }
 BENCHMARK(BM_CheckMember);
@@ -187,7 +188,7 @@ BENCHMARK(BM_CheckMember);
 void BM_CheckHeader(benchmark::State& state) {
     Fixture& f = F();
     DesignState s = f.s;
-    s.member.MemberType = "H";
+    s.member.MemberType = MemberKind::Header;
     s.member.Span = 8;
     s.member.VerticalLoad = 600;
     LoadProductSpec(*f.db, s, 3);
@@ -197,7 +198,7 @@ void BM_CheckHeader(benchmark::State& state) {
     CheckTable table;
     for (auto _ : state) {
         table.clear();
-        benchmark::DoNotOptimize(CheckHeader(s, table, f.msg));
+        benchmark::DoNotOptimize(CheckHeader(s, f.work, table, f.msg));
     }
 }
 BENCHMARK(BM_CheckHeader);

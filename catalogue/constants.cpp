@@ -39,7 +39,7 @@ void LoadConstants(Database& db, DesignState& s) {
 void ApplyDurationDefaults(DesignState& s) {
     if (s.BendingDurationFactor == 0) s.BendingDurationFactor = 1.6;
     if (s.CompressionDurationFactor == 0)
-        s.CompressionDurationFactor = s.member.MemberType == QLatin1String("H") ? 1.0 : 1.6;
+        s.CompressionDurationFactor = s.member.MemberType == MemberKind::Header ? 1.0 : 1.6;
 }
 
 }  // namespace plx

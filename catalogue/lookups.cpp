@@ -34,7 +34,7 @@ Money ProductPrice(Database& db, qint16 productId, double sectionSize) {
     return Money::FromDouble(sectionSize * r->num(QStringLiteral("Price")));
 }
 
-bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint16 widthId,
+bool IsValidSize(Database& db, MemberKind memberType, qint16 productId, qint16 widthId,
                  qint16 depthId, qint16 plies) {
     // Built once: the search asks this for every combination.
     static const QString base = QStringLiteral(
@@ -43,9 +43,9 @@ bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint
         base + QStringLiteral(" AND [Column] <> 0 AND Max_Ply_ID_Column >= ?"),
         base + QStringLiteral(" AND [Stud] <> 0 AND Max_Ply_ID_Stud >= ?"),
         base + QStringLiteral(" AND [Header] <> 0 AND Max_Ply_ID_Header >= ?")};
-    const int type = memberType == QLatin1String("C")   ? 0
-                     : memberType == QLatin1String("S") ? 1
-                     : memberType == QLatin1String("H") ? 2
+    const int type = memberType == MemberKind::Column ? 0
+                     : memberType == MemberKind::Stud ? 1
+                     : memberType == MemberKind::Header ? 2
                                                         : -1;
     Statement& st = db.cached(type < 0 ? base : byType[type]);
     st.bind(1, static_cast<int>(productId));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "catalogue/database.h"
+#include "design/designstate.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -17,8 +18,8 @@ double GetDepthDesc(Database& db, qint16 depthId);                 // 0 when non
 /// Section size x the product's price, rounded to 4 places (halves to even); 0 when none.
 Money ProductPrice(Database& db, qint16 productId, double sectionSize);
 /// Whether the product offers that width and depth for the member type with at least that
-/// many plies. `memberType` is "C", "S" or "H".
-bool IsValidSize(Database& db, const QString& memberType, qint16 productId, qint16 widthId,
+/// many plies. Another member kind is never a valid size.
+bool IsValidSize(Database& db, MemberKind memberType, qint16 productId, qint16 widthId,
                  qint16 depthId, qint16 plies);
 
 /// Every table the programs use.

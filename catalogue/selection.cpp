@@ -46,10 +46,12 @@ SelectionLists::SelectionLists(Database& db, DesignState& s)
 }
 
 QString SelectionLists::memberTest(const QString& prefix) const {
-    const QString& t = s_.member.MemberType;
-    if (t == QLatin1String("C")) return prefix + QStringLiteral("[Column] <> 0");
-    if (t == QLatin1String("S")) return prefix + QStringLiteral("[Stud] <> 0");
-    if (t == QLatin1String("H")) return prefix + QStringLiteral("[Header] <> 0");
+    switch (s_.member.MemberType) {
+        case MemberKind::Column: return prefix + QStringLiteral("[Column] <> 0");
+        case MemberKind::Stud: return prefix + QStringLiteral("[Stud] <> 0");
+        case MemberKind::Header: return prefix + QStringLiteral("[Header] <> 0");
+        case MemberKind::None: break;
+    }
     return {};  // another letter adds no member test
 }
 
@@ -86,9 +88,9 @@ void SelectionLists::FillProductList() {
 }
 
 void SelectionLists::FillPliesList() {
-    const QString& t = s_.member.MemberType;
-    QString col = t == QLatin1String("S")   ? QStringLiteral("Stud")
-                  : t == QLatin1String("H") ? QStringLiteral("Header")
+    const MemberKind t = s_.member.MemberType;
+    QString col = t == MemberKind::Stud     ? QStringLiteral("Stud")
+                  : t == MemberKind::Header ? QStringLiteral("Header")
                                             : QStringLiteral("Column");
     auto r = db_.first(QStringLiteral("SELECT Max(Max_Ply_ID_%1) AS MaxPlies FROM Product_Sizes "
                                       "WHERE [%1] <> 0")

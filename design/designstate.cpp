@@ -16,12 +16,36 @@ void ApplySquareSectionRule(DesignState& s) {
     p.CompPerpPar = p.PlankCompPerp = cp;
 }
 
-QString MemberTypeWord(const QString& memberType) {
-    const QString t = memberType.toUpper();
-    if (t == QLatin1String("C")) return QStringLiteral("Column");
-    if (t == QLatin1String("S")) return QStringLiteral("Stud");
-    if (t == QLatin1String("H")) return QStringLiteral("Header");
+MemberKind MemberKindFromLetter(const QString& letter) {
+    const QString t = letter.toUpper();
+    if (t == QLatin1String("C")) return MemberKind::Column;
+    if (t == QLatin1String("S")) return MemberKind::Stud;
+    if (t == QLatin1String("H")) return MemberKind::Header;
+    return MemberKind::None;
+}
+
+QString MemberLetter(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Column: return QStringLiteral("C");
+        case MemberKind::Stud: return QStringLiteral("S");
+        case MemberKind::Header: return QStringLiteral("H");
+        case MemberKind::None: break;
+    }
     return {};
 }
+
+QString MemberTypeWord(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Column: return QStringLiteral("Column");
+        case MemberKind::Stud: return QStringLiteral("Stud");
+        case MemberKind::Header: return QStringLiteral("Header");
+        case MemberKind::None: break;
+    }
+    return {};
+}
+
+QString MemberTypeWord(const QString& letter) { return MemberTypeWord(MemberKindFromLetter(letter)); }
+
+QString OutcomeText(Outcome o) { return o == Outcome::Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"); }
 
 }  // namespace plx

@@ -8,8 +8,23 @@
 
 namespace plx {
 
+/// The kind of member. Files and the catalogue spell it "C", "S", "H"; any other letter is
+/// None, which no check or list statement accepts.
+enum class MemberKind { None, Column, Stud, Header };
+
+MemberKind MemberKindFromLetter(const QString& letter);  // any case
+QString MemberLetter(MemberKind kind);                   // "C", "S", "H"; "" for None
+/// "Column", "Stud", "Header"; "" for None.
+QString MemberTypeWord(MemberKind kind);
+QString MemberTypeWord(const QString& letter);
+inline bool IsColumnOrStud(MemberKind k) { return k == MemberKind::Column || k == MemberKind::Stud; }
+
+/// A design's overall verdict; "PASS" or "FAIL" only where it is shown or written.
+enum class Outcome { Fail, Pass };
+QString OutcomeText(Outcome o);
+
 struct MemberData {
-    QString MemberType;           // "C", "S" or "H", upper case
+    MemberKind MemberType = MemberKind::None;
     double TributaryWidth = 0;    // feet
     double Height = 0;            // feet (a header's rough opening)
     double AxialLoad = 0;         // lbs ("C","S") or plf ("H")
@@ -50,22 +65,6 @@ struct WindData {
     QString TribWidthIndex;
 };
 
-/// Values one check leaves for a later check of the same run.
-struct CheckWorking {
-    double w = 0;       // lateral load per inch of height
-    double M = 0;       // moment, inch-pounds
-    double I = 0;       // moment of inertia
-    double fb = 0;      // bending stress
-    double Fpb = 0;     // F'b
-    double lambdaB = 0, lambdaD = 0, lambda = 0;
-    double FcStar = 0, FcE = 0, FcE1 = 0, Fpc = 0, fc = 0;
-    // header checks
-    double L = 0;       // design span, feet
-    double fb1 = 0;     // vertical bending stress
-    double FbStar = 0;  // FlexStress times size factor
-    bool headerPassed = true;
-};
-
 struct DesignState {
     MemberData member;
     ProductSpec product;
@@ -90,7 +89,7 @@ struct DesignState {
            CompressionPerpParallel = 0, CompressionPerpPerpendicular = 0,
            CompressionParallel = 0, HorizontalShear = 0;
     double SizeFactor = 0;
-    QString CheckOutcome;
+    Outcome CheckOutcome = Outcome::Fail;
     bool SettingsChanged = false;
     bool PlateCompressionExceeded = false;
 
@@ -121,19 +120,9 @@ struct DesignState {
     qint16 HurricaneProne = 0;
     double CalculatedWindLoad = 0;
     qint16 WindLoadOverridden = 0;
-
-    // Length entry
-    double LastLengthInches = 0;
-    qint32 InputUnitCode = 0;
-    QString LengthGotFocusValue;
-
-    CheckWorking work;
 };
 
 /// When Depth equals Width x Plies exactly, each edge/plank pair of values takes the smaller.
 void ApplySquareSectionRule(DesignState& s);
-
-/// "Column", "Stud", "Header" for "C", "S", "H" (any case); "" otherwise.
-QString MemberTypeWord(const QString& memberType);
 
 }  // namespace plx

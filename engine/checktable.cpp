@@ -1,11 +1,5 @@
 #include "engine/checktable.h"
 
-#include <QBrush>
-#include <QColor>
-#include <QFont>
-
-#include "units/itemtext.h"
-
 namespace plx {
 
 const QStringList& CheckTable::ColumnCaptions() {
@@ -22,23 +16,20 @@ const QStringList& CheckTable::ColumnNames() {
     return c;
 }
 
-CheckTable::CheckTable(QObject* parent) : QAbstractTableModel(parent) {}
+CheckTable::CheckTable(QObject* parent) : ItemTable(ColumnNames(), parent) {
+    setCaptions(ColumnCaptions());
+}
 
 void CheckTable::appendRow(const QString& itemText) {
-    CheckRow r;
-    r.cells = ItemCells(itemText);
-    while (r.cells.size() < 5) r.cells << QString();
-    while (r.cells.size() > 5) r.cells.removeLast();
-    beginInsertRows(QModelIndex(), rows_.size(), rows_.size());
-    rows_.append(r);
-    endInsertRows();
+    styles_.append(CellStyle::Plain);
+    addItem(itemText);
+    while (rows_.last().size() > 5) rows_.last().removeLast();
 }
 
 void CheckTable::clear() {
     if (rows_.isEmpty()) return;
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
+    styles_.clear();
+    clearRows();
 }
 
 void CheckTable::setCaption(const QString& caption) {
@@ -48,66 +39,39 @@ void CheckTable::setCaption(const QString& caption) {
 }
 
 QString CheckTable::cell(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || column < 1 || column > 5) return {};
-    return rows_[row].cells[column - 1];
+    if (column < 1 || column > 5) return {};
+    return ItemTable::cell(row, column - 1);
 }
 
-void CheckTable::setCellStyle(int row, const QString& style) {
-    if (row < 0 || row >= rows_.size()) return;
-    rows_[row].style = style;
+void CheckTable::setCellStyle(int row, CellStyle style) {
+    if (row < 0 || row >= styles_.size() || styles_[row] == style) return;
+    styles_[row] = style;
     Q_EMIT dataChanged(index(row, 4), index(row, 4));
 }
 
-QString CheckTable::cellStyle(int row) const {
-    return row >= 0 && row < rows_.size() ? rows_[row].style : QString();
+CellStyle CheckTable::cellStyle(int row) const {
+    return styles_.value(row, CellStyle::Plain);
 }
 
-int CheckTable::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_.size();
+QList<CheckRow> CheckTable::rows() const {
+    QList<CheckRow> out;
+    for (int r = 0; r < rows_.size(); ++r) out.append({rows_[r], styles_.value(r)});
+    return out;
 }
-
-int CheckTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
 
 QVariant CheckTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    const CheckRow& r = rows_[index.row()];
-    const int c = index.column();
-    switch (role) {
-        case Qt::DisplayRole:
-            return r.cells.value(c);
-        case Qt::FontRole:
-            if (c == 0 || (c == 4 && r.style == QLatin1String("Failed"))) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
-            return {};
-        case Qt::ForegroundRole:
-            if (c == 4 && r.style == QLatin1String("Failed")) return QBrush(QColor(Qt::white));
-            return {};
-        case Qt::BackgroundRole:
-            if (c == 4 && r.style == QLatin1String("Failed")) return QBrush(QColor(192, 0, 0));
-            if (c == 4 && r.style == QLatin1String("Highlight"))
-                return QBrush(QColor(255, 255, 160));
-            return {};
-        case Qt::TextAlignmentRole:
-            return c == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                          : QVariant(Qt::AlignCenter);
-        default:
-            return {};
+    if (role == kCellStyleRole) {
+        if (!index.isValid() || index.column() != 4) return {};
+        return static_cast<int>(cellStyle(index.row()));
     }
-}
-
-QVariant CheckTable::headerData(int section, Qt::Orientation o, int role) const {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return ColumnCaptions().value(section);
-    return {};
+    return ItemTable::data(index, role);
 }
 
 void MarkFailedRows(CheckTable& table) {
     for (int i = 0; i < table.rowCount(); ++i)
         table.setCellStyle(i, table.cell(i, 5).toUpper() == QLatin1String("FAILED")
-                                  ? QStringLiteral("Failed")
-                                  : QString());
+                                  ? CellStyle::Failed
+                                  : CellStyle::Plain);
 }
 
 }  // namespace plx

@@ -2,21 +2,28 @@
 /// The check results table: one row of five text cells per design check, a caption, and a
 /// style on the fifth cell. Rows arrive as item texts ("|a|~|b|~|...|").
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "units/itemtable.h"
+
 namespace plx {
+
+/// How the fifth cell of a row stands out.
+enum class CellStyle { Plain, Failed, Highlight };
 
 struct CheckRow {
     QStringList cells;  // always 5
-    QString style;      // style of the fifth cell: "" (plain), "Failed", "Highlight"
+    CellStyle style = CellStyle::Plain;
 };
 
-class CheckTable : public QAbstractTableModel {
+class CheckTable : public ItemTable {
     Q_OBJECT
-public:
+  public:
+    /// The model role that gives a row's CellStyle (as an int) on its fifth cell.
+    static constexpr int kCellStyleRole = Qt::UserRole + 1;
+
     static const QStringList& ColumnCaptions();  // "Check Type", "Design", "Control", "%", "Pass/Fail"
     static const QStringList& ColumnNames();     // CheckType, Design, Control, Percentage, Pass/Fail
 
@@ -26,29 +33,26 @@ public:
     void clear();
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
-    int rowCount() const { return rows_.size(); }
+
+    using ItemTable::rowCount;
     /// Text of one cell; `column` counts from 1 to 5.
     QString cell(int row, int column) const;
-    void setCellStyle(int row, const QString& style);  // fifth cell
-    QString cellStyle(int row) const;
-    const QList<CheckRow>& rows() const { return rows_; }
+    void setCellStyle(int row, CellStyle style);  // fifth cell
+    CellStyle cellStyle(int row) const;
+    QList<CheckRow> rows() const;
 
-    // QAbstractTableModel
-    int rowCount(const QModelIndex& parent) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void captionChanged(const QString& caption);
 
-private:
-    QList<CheckRow> rows_;
+  private:
+    QList<CellStyle> styles_;
     QString caption_ = QStringLiteral("Structural Check");
 };
 
-/// Gives every fifth cell reading "FAILED" (any case) the style "Failed", every other the
-/// plain style.
+/// Gives every fifth cell reading "FAILED" (any case) the style Failed, every other the plain
+/// style.
 void MarkFailedRows(CheckTable& table);
 
 }  // namespace plx

@@ -31,22 +31,14 @@ QString Raw(double v) {
     return NumText(cm::Finite(v));
 }
 
-QString Verdict(bool passed) {
-    return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
-}
-
-QString FailureRow(const QString& name) {
-    return QStringLiteral("|") + name + QStringLiteral("|~||~||~||~|Failed|");
-}
-
-bool Record(DesignState& s, bool passed) {
-    if (!passed) s.work.headerPassed = false;
+bool Record(CheckWorking& work, bool passed) {
+    if (!passed) work.headerPassed = false;
     return passed;
 }
 
-bool Failed(DesignState& s, CheckTable& table, const QString& name) {
-    table.appendRow(FailureRow(name));
-    s.work.headerPassed = false;
+bool Failed(CheckWorking& work, CheckTable& table, const QString& name) {
+    table.appendRow(FailureRowText(name));
+    work.headerPassed = false;
     return false;
 }
 
@@ -71,23 +63,23 @@ bool UnbracedLengthFails(double luInches, double spanFeet) {
     return luInches < spanFeet * 12;
 }
 
-bool CheckHeader(DesignState& s, CheckTable& table, Messages& msg) {
-    s.work.L = s.member.Span + 0.25;
-    s.work.headerPassed = true;
-    CheckBiAxial(s, table, msg);
-    CheckHeaderDeflection(s, table, msg);
-    CheckHeaderShear(s, table, msg);
-    CheckBearingLength(s, table, msg);
-    CheckUnbracedLength(s, table, msg);
-    return s.work.headerPassed;
+bool CheckHeader(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg) {
+    work.L = s.member.Span + 0.25;
+    work.headerPassed = true;
+    CheckBiAxial(s, work, table, msg);
+    CheckHeaderDeflection(s, work, table, msg);
+    CheckHeaderShear(s, work, table, msg);
+    CheckBearingLength(s, work, table, msg);
+    CheckUnbracedLength(s, work, table, msg);
+    return work.headerPassed;
 }
 
-bool CheckBiAxial(DesignState& s, CheckTable& table, Messages&) {
+bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
     // A stopped run must not hand an earlier combination's stresses to the unbraced check.
-    s.work.fb1 = kNotComputed;
-    s.work.FbStar = kNotComputed;
+    work.fb1 = kNotComputed;
+    work.FbStar = kNotComputed;
     try {
-        const double L = s.work.L;
+        const double L = work.L;
         s.member.TotalWidth = s.member.Width * s.member.Plies;
         const double b = s.member.TotalWidth;
         const double d = s.member.Depth;
@@ -106,14 +98,14 @@ bool CheckBiAxial(DesignState& s, CheckTable& table, Messages&) {
         // Fb* = 1 × FlexStress × (12 / d)^SizeFact
         const double FbStar =
             1 * s.product.FlexStress * cm::Pow(cm::Div(12, d), s.product.SizeFact);
-        s.work.FbStar = cm::Finite(FbStar);
+        work.FbStar = cm::Finite(FbStar);
         s.SizeFactor = s.product.SizeFact;
 
         // The stresses go before the stability factor, so that the unbraced check still gets
         // them when the factor cannot be formed (a product without a bending stress).
         const double M1 = s.member.VerticalLoad * cm::Pow(L, 2) / 8;
         const double fb1 = cm::Div(72 * M1, b * cm::Pow(d, 2));
-        s.work.fb1 = fb1;
+        work.fb1 = fb1;
 
         double CL;
         if (IsPlank(s) || d == b) {
@@ -133,23 +125,22 @@ bool CheckBiAxial(DesignState& s, CheckTable& table, Messages&) {
             1.6 * s.product.PlankFlexStress * cm::Pow(cm::Div(12, b), s.product.PlankSizeFact) * 1;
 
         double ratio = cm::Div(fb1, Fb1p);
-        if (ratio <= 1.02) {
+        if (WithinTolerance(ratio)) {
             ratio = cm::Div(fb1, Fb1p * s.CompressionDurationFactor) +
                     cm::Div(fb2, Fb2p * (1 - cm::Pow(cm::Div(fb1, FbE), 2)));
         }
-        const bool passed = cm::Finite(ratio) <= 1.02;
+        const bool passed = WithinTolerance(cm::Finite(ratio));
 
-        table.appendRow(QStringLiteral("|Bi-Axial|~|") + Num(ratio, 2) + QStringLiteral("|~|1|~|") +
-                        Num(ratio * 100, 0) + QStringLiteral("%|~|") + Verdict(passed) +
-                        QStringLiteral("|"));
-        return Record(s, passed);
+        table.appendRow(CheckRowText(QStringLiteral("Bi-Axial"), Num(ratio, 2), QStringLiteral("1"),
+                                     Num(ratio * 100, 0) + QLatin1Char('%'), passed));
+        return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(s, table, QStringLiteral("Bi-Axial"));
+        return Failed(work, table, QStringLiteral("Bi-Axial"));
     }
 }
 
-bool CheckHeaderDeflection(DesignState& s, CheckTable& table, Messages&) {
-    const double L = s.work.L;
+bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
+    const double L = work.L;
     const double b = s.member.TotalWidth;
     const double d = s.member.Depth;
     const double E = s.product.ModElas;
@@ -164,12 +155,11 @@ bool CheckHeaderDeflection(DesignState& s, CheckTable& table, Messages&) {
         if (0.3125 < dva) dva = 0.3125;
         const double rv = SpanRatio(L * 12, dv);
         const bool ok = RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
-        table.appendRow(QStringLiteral("|Vertical Deflection (inches)|~|") + Num(dv, 3) +
-                        QStringLiteral("|~|") + Num(dva, 3) + QStringLiteral("|~|L/") + Num(rv, 0) +
-                        QStringLiteral("|~|") + Verdict(ok) + QStringLiteral("|"));
+        table.appendRow(CheckRowText(QStringLiteral("Vertical Deflection (inches)"), Num(dv, 3),
+                                     Num(dva, 3), QStringLiteral("L/") + Num(rv, 0), ok));
         passed = ok;
     } catch (const MathError&) {
-        Failed(s, table, QStringLiteral("Vertical Deflection (inches)"));
+        Failed(work, table, QStringLiteral("Vertical Deflection (inches)"));
         passed = false;
     }
 
@@ -183,20 +173,19 @@ bool CheckHeaderDeflection(DesignState& s, CheckTable& table, Messages&) {
         if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
         const double rl = SpanRatio(L * 12, dl);
         const bool ok = RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
-        table.appendRow(QStringLiteral("|Lateral Deflection (inches)|~|") + Num(dl, 3) +
-                        QStringLiteral("|~|") + Num(dla, 3) + QStringLiteral("|~|L/") + Num(rl, 0) +
-                        QStringLiteral("|~|") + Verdict(ok) + QStringLiteral("|"));
+        table.appendRow(CheckRowText(QStringLiteral("Lateral Deflection (inches)"), Num(dl, 3),
+                                     Num(dla, 3), QStringLiteral("L/") + Num(rl, 0), ok));
         passed = passed && ok;
     } catch (const MathError&) {
-        Failed(s, table, QStringLiteral("Lateral Deflection (inches)"));
+        Failed(work, table, QStringLiteral("Lateral Deflection (inches)"));
         passed = false;
     }
-    return Record(s, passed);
+    return Record(work, passed);
 }
 
-bool CheckHeaderShear(DesignState& s, CheckTable& table, Messages&) {
+bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
     try {
-        const double L = s.work.L;
+        const double L = work.L;
         const double b = s.member.TotalWidth;
         const double d = s.member.Depth;
 
@@ -218,17 +207,16 @@ bool CheckHeaderShear(DesignState& s, CheckTable& table, Messages&) {
         const bool passed = cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
-        table.appendRow(QStringLiteral("|Shear (pounds)|~|") + Num(design, 0) +
-                        QStringLiteral("|~|") + (passed ? Num(allowable, 0) : Raw(allowable)) +
-                        QStringLiteral("|~|") + Num(pct, 0) + QStringLiteral("%|~|") +
-                        Verdict(passed) + QStringLiteral("|"));
-        return Record(s, passed);
+        table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Num(design, 0),
+                                     passed ? Num(allowable, 0) : Raw(allowable),
+                                     Num(pct, 0) + QLatin1Char('%'), passed));
+        return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(s, table, QStringLiteral("Shear (pounds)"));
+        return Failed(work, table, QStringLiteral("Shear (pounds)"));
     }
 }
 
-bool CheckBearingLength(DesignState& s, CheckTable& table, Messages& msg) {
+bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg) {
     try {
         const double b = s.member.TotalWidth;
         // End reaction over the rough opening, spread at the plate value over the width.
@@ -246,27 +234,29 @@ bool CheckBearingLength(DesignState& s, CheckTable& table, Messages& msg) {
                      QStringLiteral("Bearing length exceeds 4 trimmers.  Verify loads, member "
                                     "width, and Plate capacity."));
         }
-        table.appendRow(QStringLiteral("|Bearing Length (inches)|~|") + Num(lb, 2) +
-                        QStringLiteral("\"|~|N/A|~|N/A|~|Passed|"));
+        table.appendRow(CheckRowText(QStringLiteral("Bearing Length (inches)"),
+                                     Num(lb, 2) + QLatin1Char('"'), QStringLiteral("N/A"),
+                                     QStringLiteral("N/A"), true));
         return true;
     } catch (const MathError&) {
-        return Failed(s, table, QStringLiteral("Bearing Length (inches)"));
+        return Failed(work, table, QStringLiteral("Bearing Length (inches)"));
     }
 }
 
-bool CheckUnbracedLength(DesignState& s, CheckTable& table, Messages&) {
+bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
     try {
-        const double fb1 = cm::Finite(s.work.fb1);
-        const double FbStar = cm::Finite(s.work.FbStar);
+        const double fb1 = cm::Finite(work.fb1);
+        const double FbStar = cm::Finite(work.FbStar);
         const double spanInches = s.member.Span * 12;
         const double b = s.member.TotalWidth;
         const double d = s.member.Depth;
         const double E = s.product.ModElas;
 
         if (fb1 >= FbStar) {
-            table.appendRow(QStringLiteral("|Unbraced Length (inches)|~|N/A|~|") + Raw(spanInches) +
-                            QStringLiteral("|~|N/A|~|Failed|"));
-            return Record(s, false);
+            table.appendRow(CheckRowText(QStringLiteral("Unbraced Length (inches)"),
+                                         QStringLiteral("N/A"), Raw(spanInches),
+                                         QStringLiteral("N/A"), false));
+            return Record(work, false);
         }
 
         // Largest slenderness ratio at which fb1 is still allowed.
@@ -298,12 +288,12 @@ bool CheckUnbracedLength(DesignState& s, CheckTable& table, Messages&) {
             lu = 50 * s.member.Width;
 
         const bool passed = !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
-        table.appendRow(QStringLiteral("|Unbraced Length (inches)|~|") +
-                        (passed ? Num(lu, 2) : Raw(lu)) + QStringLiteral("|~|") + Raw(spanInches) +
-                        QStringLiteral("|~|N/A|~|") + Verdict(passed) + QStringLiteral("|"));
-        return Record(s, passed);
+        table.appendRow(CheckRowText(QStringLiteral("Unbraced Length (inches)"),
+                                     passed ? Num(lu, 2) : Raw(lu), Raw(spanInches),
+                                     QStringLiteral("N/A"), passed));
+        return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(s, table, QStringLiteral("Unbraced Length (inches)"));
+        return Failed(work, table, QStringLiteral("Unbraced Length (inches)"));
     }
 }
 

@@ -42,9 +42,8 @@ X Fourth(X a) {
     return X(std::pow(a.v, 4));
 }
 
-// A check passes when its ratio stays within 2 % over the control value.
 bool WithinTolerance(X ratio) {
-    return ratio.v <= 1.02;
+    return plx::WithinTolerance(ratio.v);
 }
 
 // Raised by the bending check when the selection is incomplete; it keeps its own text.
@@ -61,7 +60,7 @@ QString FormulaError(const QString& formulas) {
 }
 
 bool IsStud(const DesignState& s) {
-    return s.member.MemberType.toUpper() == QLatin1String("S");
+    return s.member.MemberType == MemberKind::Stud;
 }
 
 // Cell text of a value rounded to `places`.
@@ -73,10 +72,6 @@ QString Cell(X v, int places) {
 QString Percent(X ratio) {
     X p = X(100) * X(RoundHalfEven(ratio.v, 2));
     return Cell(p, 0) + QLatin1Char('%');
-}
-
-QString Outcome(bool passed) {
-    return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
 }
 
 // Runs one check body. An error shows the check's message, appends its failure row (whatever
@@ -93,7 +88,7 @@ bool RunCheck(CheckTable& table, Messages& msg, const QString& rowName, const QS
         text = errorText;
     }
     msg.show(MsgIcon::Warning, QStringLiteral("Error"), text);
-    table.appendRow(QStringLiteral("|") + rowName + QStringLiteral("|~||~||~||~|Failed|"));
+    table.appendRow(FailureRowText(rowName));
     return false;
 }
 
@@ -168,19 +163,20 @@ void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
 
 // ------------------------------------------------------------------------------------ checks
 
-bool CheckMember(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                 bool showRows) {
     // All six run whatever the outcome of the earlier ones; the combined check reads the
     // working values of bending and compression of this run.
-    bool passed = CheckBending(s, table, msg, showRows);
-    passed = CheckDeflection(s, table, msg, showRows) && passed;
-    passed = CheckShear(s, table, msg, showRows) && passed;
-    passed = CheckSlenderness(s, table, msg, showRows) && passed;
-    passed = CheckCompression(s, table, msg, showRows) && passed;
-    passed = CheckCombined(s, table, msg, showRows) && passed;
+    bool passed = CheckBending(s, work, table, msg, showRows);
+    passed = CheckDeflection(s, work, table, msg, showRows) && passed;
+    passed = CheckShear(s, work, table, msg, showRows) && passed;
+    passed = CheckSlenderness(s, work, table, msg, showRows) && passed;
+    passed = CheckCompression(s, work, table, msg, showRows) && passed;
+    passed = CheckCombined(s, work, table, msg, showRows) && passed;
     return passed;
 }
 
-bool CheckBending(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Bending"), FormulaError(QStringLiteral("Bending")), [&] {
             MemberData& m = s.member;
@@ -193,40 +189,40 @@ bool CheckBending(DesignState& s, CheckTable& table, Messages& msg, bool showRow
 
             const X b = m.TotalWidth, d = m.Depth;
             const X CF = m.Depth == 0 ? X(0) : X(cm::Pow((X(12) / d).v, p.SizeFact));
-            s.work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
+            work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
             const X L = X(m.Height) * 12;
-            s.work.M = (X(s.work.w) * Sq(L) / 8).v;
-            s.work.I = (b * Cube(d) / 12).v;
-            s.work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(s.work.M) / (b * Sq(d))).v;
-            s.work.Fpb =
+            work.M = (X(work.w) * Sq(L) / 8).v;
+            work.I = (b * Cube(d) / 12).v;
+            work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(work.M) / (b * Sq(d))).v;
+            work.Fpb =
                 (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
                  X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
                  X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
                     .v;
 
-            const X design = X(s.work.fb) * b * Sq(d) / 72;  // foot-pounds
-            const X allowable = X(s.work.Fpb) * b * Sq(d) / 72;
+            const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
+            const X allowable = X(work.Fpb) * b * Sq(d) / 72;
             const X ratio = design / allowable;
             const bool passed = WithinTolerance(ratio);
             if (showRows)
-                table.appendRow(ItemText({QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
-                                          Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+                table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
+                                          Cell(allowable, 0), Percent(ratio), passed));
             return passed;
         });
 }
 
-bool CheckDeflection(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Deflection"), FormulaError(QStringLiteral("Deflection")), [&] {
             const MemberData& m = s.member;
             const bool stud = IsStud(s);
             // UBC designs take the full wind pressure for deflection.
             const X wD = s.BuildingCode.toUpper() == QLatin1String("UBC")
-                             ? X(s.work.w)
+                             ? X(work.w)
                              : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
             const X L = X(m.Height) * 12;
             const X E = s.product.ModElas, G = s.product.ShearModElas;
-            const X b = m.TotalWidth, d = m.Depth, I = s.work.I;
+            const X b = m.TotalWidth, d = m.Depth, I = work.I;
             const X delta =
                 X(5) * wD * Fourth(L) / (X(384) * E * I) + X(1.5) * wD * Sq(L) / (b * d * 8 * G);
             const X R = delta.v == 0 ? X(999) : X(std::min((L / delta).v, 999.0));
@@ -243,18 +239,17 @@ bool CheckDeflection(DesignState& s, CheckTable& table, Messages& msg, bool show
             const X ratio = delta / allowable;
             const bool passed = WithinTolerance(ratio);
             if (showRows)
-                table.appendRow(ItemText({QStringLiteral("Deflection (inches)"), Cell(delta, 2),
-                                          Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
-                                          Outcome(passed)}));
+                table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
+                                          Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0), passed));
             return passed;
         });
 }
 
-bool CheckShear(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Shear"), FormulaError(QStringLiteral("Shear")), [&] {
             const MemberData& m = s.member;
-            const X w = s.work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
+            const X w = work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
             const X V = w * (L / 2 - d);  // at a distance d from the support
             const qint16 fv = ToInt16((X(3) * V / (X(2) * b * d)).v);
             const X design = X(fv) * b * d * 2 / 3;
@@ -262,40 +257,39 @@ bool CheckShear(DesignState& s, CheckTable& table, Messages& msg, bool showRows)
             const X ratio = design / allowable;
             const bool passed = WithinTolerance(ratio);
             if (showRows)
-                table.appendRow(ItemText({QStringLiteral("Shear (pounds)"), Cell(design, 0),
-                                          Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+                table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
+                                          Cell(allowable, 0), Percent(ratio), passed));
             return passed;
         });
 }
 
-bool CheckSlenderness(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Slenderness"), FormulaError(QStringLiteral("Slenderness")),
         [&] {
             const MemberData& m = s.member;
-            s.work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
-            s.work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
-            const bool acrossWidth = s.work.lambdaB > s.work.lambdaD;  // a tie goes to the depth
-            s.work.lambda = acrossWidth ? s.work.lambdaB : s.work.lambdaD;
-            const bool passed = s.work.lambda <= 50;
+            work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
+            work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
+            const bool acrossWidth = work.lambdaB > work.lambdaD;  // a tie goes to the depth
+            work.lambda = acrossWidth ? work.lambdaB : work.lambdaD;
+            const bool passed = work.lambda <= 50;
             if (showRows) {
-                const X lambda = s.work.lambda;
-                table.appendRow(ItemText(
-                    {QStringLiteral("Slenderness ") +
+                const X lambda = work.lambda;
+                table.appendRow(CheckRowText(QStringLiteral("Slenderness ") +
                          (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
                      Cell(lambda, 0), QStringLiteral("50"),
-                     Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), Outcome(passed)}));
+                     Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
             }
             return passed;
         });
 }
 
-bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Compression"), FormulaError(QStringLiteral("Compression")),
         [&] {
             const MemberData& m = s.member;
-            CheckWorking& k = s.work;
+            CheckWorking& k = work;
             const X E = s.product.ModElas;
             k.FcStar = (X(s.product.CompPar) * X(s.CompressionDurationFactor) *
                         X(s.WetServiceFactor) * X(s.TemperatureFactor))
@@ -318,8 +312,8 @@ bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool sho
             const bool passed = WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(
-                    ItemText({QStringLiteral("Compression (pounds)"), Cell(m.AxialLoad, 0),
-                              Cell(allowable, 0), Percent(ratio), Outcome(passed)}));
+                    CheckRowText(QStringLiteral("Compression (pounds)"), Cell(m.AxialLoad, 0),
+                              Cell(allowable, 0), Percent(ratio), passed));
             if (passed) {
                 // A stud bears on the plate over a wider area than its own width.
                 const X plateLimit = IsStud(s) ? X(s.PlateValue) * (X(m.Width) + 0.375) / X(m.Width)
@@ -337,19 +331,18 @@ bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool sho
         });
 }
 
-bool CheckCombined(DesignState& s, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
     return RunCheck(table, msg, QStringLiteral("Combined Bending & Compression"),
                     FormulaError(QStringLiteral("Combined Bending & Compression")), [&] {
-                        const CheckWorking& k = s.work;
+                        const CheckWorking& k = work;
                         const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
                         const X sum = Sq(fc / Fpc) + (fb + fc * (X(1) + X(0.234) * fc / FcE1)) /
                                                          (Fpb * (X(1) - fc / FcE1));
                         const X CSI = RoundHalfEven(sum.v, 2);
                         const bool passed = WithinTolerance(CSI);
                         if (showRows)
-                            table.appendRow(ItemText(
-                                {QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
-                                 QStringLiteral("1"), Percent(CSI), Outcome(passed)}));
+                            table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
+                                 QStringLiteral("1"), Percent(CSI), passed));
                         return passed;
                     });
 }

@@ -9,6 +9,7 @@
 
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
+#include "engine/checkrow.h"
 #include "engine/checktable.h"
 #include "design/designstate.h"
 #include "design/messages.h"
@@ -28,17 +29,19 @@ void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
 
 /// Runs the six checks in their fixed order, always all six, and tells whether all passed.
 /// With `showRows` off only failure rows (of checks stopped by an error) are appended; message
-/// boxes appear either way.
-bool CheckMember(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+/// boxes appear either way. A check stopped by an error leaves `work` as the previous run
+/// left it, so the caller keeps one CheckWorking for as long as it checks designs.
+bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                 bool showRows);
 
 // The single checks. Each returns whether it passed; one that meets an impossible value shows
-// its own message, appends its failure row and counts as failed. Working values go to s.work
+// its own message, appends its failure row and counts as failed. Working values go to `work`
 // for the checks after it.
-bool CheckBending(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
-bool CheckDeflection(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
-bool CheckShear(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
-bool CheckSlenderness(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
-bool CheckCompression(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
-bool CheckCombined(DesignState& s, CheckTable& table, Messages& msg, bool showRows);
+bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
 
 }  // namespace plx

@@ -38,9 +38,9 @@ void Pump(SearchContext& ctx) {
 void ClearSolutionList(SearchContext& ctx) {
     ctx.db.exec(QStringLiteral("DELETE FROM Solution_List"));
     ctx.grid.clear();
-    ctx.grid.addColumn({QStringLiteral("Product_ID"), QString(), 0, true});
+    ctx.grid.addColumn({QStringLiteral("Product_ID"), QStringLiteral(""), true});
     ctx.grid.addColumn({QStringLiteral("Product_Desc"), QStringLiteral("Product Description"),
-                        4259, false});
+                        false});
     Pump(ctx);
 }
 
@@ -77,9 +77,9 @@ void SearchSolutions(SearchContext& ctx) {
     const int total = productRows.size() * widths.size() * plies.size() * depths.size();
     int done = 0;
     bool anyPassed = false;
-    const bool header = s.member.MemberType == QLatin1String("H");
+    const bool header = s.member.MemberType == MemberKind::Header;
     const bool member =
-        s.member.MemberType == QLatin1String("C") || s.member.MemberType == QLatin1String("S");
+        IsColumnOrStud(s.member.MemberType);
 
     {
         // One transaction for the whole search: each insert would otherwise be a commit.
@@ -102,8 +102,8 @@ void SearchSolutions(SearchContext& ctx) {
                                         s.member.Plies)) {
                             s.product = loaded;  // the square rule holds for one combination
                             ApplySquareSectionRule(s);
-                            passed = header   ? CheckHeader(s, ctx.table, ctx.msg)
-                                     : member ? CheckMember(s, ctx.table, ctx.msg, false)
+                            passed = header   ? CheckHeader(s, ctx.work, ctx.table, ctx.msg)
+                                     : member ? CheckMember(s, ctx.work, ctx.table, ctx.msg, false)
                                               : false;
                             code = passed ? QStringLiteral("Y") : QStringLiteral("X");
                             anyPassed = anyPassed || passed;
@@ -134,7 +134,7 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         const QString v = depthList.cell(i, QStringLiteral("Depth_Val"));
         if (IsAllValue(v)) continue;
         ++n;
-        ctx.grid.addColumn({QStringLiteral("Depth%1").arg(n), v + kInch, 1000, false});
+        ctx.grid.addColumn({QStringLiteral("Depth%1").arg(n), v + kInch, false});
         Pump(ctx);
     }
 
@@ -206,8 +206,6 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         Pump(ctx);
     }
 
-    for (int c = 2; c < ctx.grid.columnCount(); ++c) ctx.grid.setColumnWidth(c, 1000);
-
     if (anyPassed && best.set) {
         s.member.Width = best.width;
         s.member.Depth = best.depth;
@@ -215,16 +213,16 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         LoadProductSpec(ctx.db, s, best.productId);
         ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text + QStringLiteral(")"));
         ctx.table.clear();
-        if (s.member.MemberType == QLatin1String("H"))
-            CheckHeader(s, ctx.table, ctx.msg);
+        if (s.member.MemberType == MemberKind::Header)
+            CheckHeader(s, ctx.work, ctx.table, ctx.msg);
         else
-            CheckMember(s, ctx.table, ctx.msg, true);  // only columns and studs can pass
+            CheckMember(s, ctx.work, ctx.table, ctx.msg, true);  // only columns and studs can pass
         MarkFailedRows(ctx.table);
         if (ctx.hooks.showCurrentSolution) ctx.hooks.showCurrentSolution();
-        s.CheckOutcome = QStringLiteral("PASS");
+        s.CheckOutcome = Outcome::Pass;
         if (ctx.hooks.enableSolutionList) ctx.hooks.enableSolutionList();
     } else {
-        s.CheckOutcome = QStringLiteral("FAIL");
+        s.CheckOutcome = Outcome::Fail;
     }
 }
 

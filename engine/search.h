@@ -7,6 +7,7 @@
 
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
+#include "engine/checkrow.h"
 #include "engine/checktable.h"
 #include "engine/solutiongrid.h"
 #include "design/designstate.h"
@@ -25,6 +26,7 @@ struct SearchHooks {
 struct SearchContext {
     Database& db;
     DesignState& s;
+    CheckWorking& work;
     SelectionLists& lists;
     CheckTable& table;
     SolutionGrid& grid;
@@ -32,8 +34,8 @@ struct SearchContext {
     SearchHooks hooks;
 };
 
-/// Runs the whole search; sets CheckOutcome to "PASS" (a combination passed and is shown) or
-/// "FAIL". Throws DbError when the catalogue fails.
+/// Runs the whole search; sets CheckOutcome to Pass (a combination passed and is shown) or
+/// Fail. Throws DbError when the catalogue fails.
 void SearchSolutions(SearchContext& ctx);
 
 void ClearSolutionList(SearchContext& ctx);

@@ -208,7 +208,7 @@ QString LoadBytes(const QString& path, QByteArray& bytes) {
 void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
                const std::function<void(DesignState&)>& afterMemberType) {
     MemberData& m = s.member;
-    m.MemberType = in.text(1);
+    m.MemberType = MemberKindFromLetter(in.text(1));
     if (afterMemberType) afterMemberType(s);
     m.TributaryWidth = in.number(2);
     m.Height = in.number(3);
@@ -321,7 +321,7 @@ QByteArray DesignFileText(const DesignState& s, const DesignFileExtras& x) {
     auto duration = [](double v) { return FormatFixed(v, 2); };
 
     const MemberData& m = s.member;
-    put(1, m.MemberType);
+    put(1, MemberLetter(m.MemberType));
     put(2, num(m.TributaryWidth));
     put(3, num(m.Height));
     put(4, num(m.Width));

@@ -116,12 +116,6 @@ void ReportUnreadable(const HeadlessOptions& o, const QString& file, const Recor
             .toJson(QJsonDocument::Compact)));
 }
 
-/// A fresh design state per file, as a newly started program would have.
-void ResetDesign(Session& ses) {
-    ses.state = DesignState{};
-    ses.state.member.MemberType = QStringLiteral("C");
-}
-
 using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file)>;
 
 /// Opens the catalogue, then each design on a fresh design state as the toolbar's Open does,
@@ -133,9 +127,12 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     Session& ses = opened->session;
     int status = 0;
     for (const QString& file : o.files) {
-        ResetDesign(ses);
         HeadlessMessages msg(!o.json);
-        MainPresenter p(ses, msg);
+        // Nobody answers a dialog here: each one is cancelled, as a designer closing it would.
+        ScriptedDialogs dialogs;
+        DesignSession design(ses, msg, dialogs);
+        design.Reset();  // a fresh design per file, as a newly started program has
+        MainPresenter p(design);
         if (!OpenForCalculation(p, msg, file)) {
             ReportUnreadable(o, file, msg);
             status = 2;
@@ -152,21 +149,21 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
 int RunCheck(const HeadlessOptions& o) {
     return ForEachDesign(
         o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
-            const Session& ses = p.session;
-            p.Calculate();
-            const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
-            const bool allPassed = AllRowsPassed(p.checkTable);
+            const DesignSession& ses = p.session;
+            p.calc.Calculate();
+            const bool pass = ses.s.CheckOutcome == Outcome::Pass;
+            const bool allPassed = AllRowsPassed(ses.checkTable);
             if (o.json) {
                 QJsonObject obj{{"file", file},
-                                {"caption", p.checkTable.caption()},
+                                {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", allPassed},
-                                {"rows", RowsJson(p.checkTable)},
+                                {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
-                PrintTable(p.checkTable);
+                PrintTable(ses.checkTable);
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
@@ -202,8 +199,8 @@ int RunSearch(const HeadlessOptions& o) {
     // The search writes its table, so it takes the single-instance lock.
     return ForEachDesign(
         o, true, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
-            const Session& ses = p.session;
-            SelectionLists& l = p.lists;
+            DesignSession& ses = p.session;
+            SelectionLists& l = ses.lists;
             try {
                 // Products first: each product tick rebuilds the widths, each width the depths.
                 l.products.setAll(false);
@@ -217,9 +214,9 @@ int RunSearch(const HeadlessOptions& o) {
                          QString::fromUtf8(e.what()), MsgButtons::Ok);
                 return 2;
             }
-            p.Calculate();
-            const bool pass = ses.state.CheckOutcome == QLatin1String("PASS");
-            const SolutionGrid& g = p.solutionGrid;
+            p.calc.Calculate();
+            const bool pass = ses.s.CheckOutcome == Outcome::Pass;
+            const SolutionGrid& g = ses.solutionGrid;
             QStringList depthCaptions;
             for (int c = 2; c < g.columnCount(); ++c) depthCaptions << g.column(c).caption;
             if (o.json) {
@@ -232,10 +229,10 @@ int RunSearch(const HeadlessOptions& o) {
                 QJsonObject obj{{"file", file},
                                 {"depths", QJsonArray::fromStringList(depthCaptions)},
                                 {"grid", grid},
-                                {"caption", p.checkTable.caption()},
+                                {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
-                                {"all_passed", AllRowsPassed(p.checkTable)},
-                                {"rows", RowsJson(p.checkTable)},
+                                {"all_passed", AllRowsPassed(ses.checkTable)},
+                                {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
@@ -248,7 +245,7 @@ int RunSearch(const HeadlessOptions& o) {
                     Out(cells.join(QLatin1Char('\t')));
                 }
                 Out(QString());
-                PrintTable(p.checkTable);
+                PrintTable(ses.checkTable);
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
                 Out(QString());

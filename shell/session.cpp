@@ -95,7 +95,7 @@ std::optional<StartupFailure> Session::openCatalogue() {
                                  .arg(inst.DatabasePath, missing.join(QStringLiteral(", "))));
         }
         state.member.TribWidthTyped = false;
-        state.member.MemberType = QStringLiteral("C");
+        state.member.MemberType = MemberKind::Column;
         LoadConstants(*db, state);
         ApplyDurationDefaults(state);
     } catch (const DbError& e) {

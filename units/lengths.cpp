@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "design/designstate.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -372,17 +371,16 @@ QString DisplayLength(double inches, qint32 inputUnitCode, double& lastLengthInc
     return text.trimmed();
 }
 
-QString DisplayLength(DesignState& s, double inches) {
-    return DisplayLength(inches, s.InputUnitCode, s.LastLengthInches);
+QString DisplayLength(double inches) {
+    double shown = 0;
+    return DisplayLength(inches, 0, shown);
 }
 
-double LengthFeet(DesignState& s, QString& boxText) {
-    s.InputUnitCode = 0;
+double LengthFeet(QString& boxText) {
     const double inches = DecimalInches(boxText);
-    boxText = DisplayLength(s, inches);
-    const double feet = s.LastLengthInches / 12;
-    s.LastLengthInches = 0;
-    return feet;
+    double shown = 0;
+    boxText = DisplayLength(inches, 0, shown);
+    return shown / 12;
 }
 
 }  // namespace plx

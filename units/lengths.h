@@ -3,8 +3,7 @@
 /// decimal inches, and inches become the feet-inch-sixteenths display text.
 ///
 /// Marks: the foot mark is the apostrophe, the inch mark the double quote. A bare number is
-/// feet unless the caller says otherwise. Nothing here touches a window; the only state is the
-/// design state's LastLengthInches and InputUnitCode.
+/// feet unless the caller says otherwise. Nothing here touches a window or holds state.
 
 #include <QChar>
 #include <QString>
@@ -12,8 +11,6 @@
 #include <stdexcept>
 
 namespace plx {
-
-struct DesignState;
 
 /// A length text that DecimalInches refuses outright. what() is the user-facing description.
 class LengthError : public std::runtime_error {
@@ -70,12 +67,12 @@ double DecimalInches(const QString& text);
 /// it reads as zero).
 QString DisplayLength(double inches, qint32 inputUnitCode, double& lastLengthInches);
 
-/// As above, on the design state's InputUnitCode and LastLengthInches.
-QString DisplayLength(DesignState& s, double inches);
+/// The feet-inch-sixteenths display text of a number of inches.
+QString DisplayLength(double inches);
 
 /// The sequence every length box runs on leaving it: reads boxText, writes its display form
-/// back into boxText and returns the length in feet (LastLengthInches is used and reset to 0).
-/// A LengthError leaves boxText and the state's LastLengthInches untouched.
-double LengthFeet(DesignState& s, QString& boxText);
+/// back into boxText and returns the length in feet that display stands for. A LengthError
+/// leaves boxText untouched.
+double LengthFeet(QString& boxText);
 
 }  // namespace plx

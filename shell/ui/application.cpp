@@ -16,6 +16,7 @@
 #include "shell/session.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
+#include "shell/ui/qtdialogs.h"
 
 namespace plx {
 
@@ -127,8 +128,11 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         session.releaseLock();
         return fail(*f);
     }
-    MainPresenter presenter(session, *messages);
+    QtDialogs dialogs;
+    DesignSession design(session, *messages, dialogs);
+    MainPresenter presenter(design);
     MainWindow window(presenter, *messages);
+    dialogs.setParent(&window);
     if (auto* boxes = dynamic_cast<MessageBoxMessages*>(messages.get())) boxes->setParent(&window);
     presenter.Load();
     if (splash) {

@@ -59,7 +59,7 @@ BuildingCodeTab::BuildingCodeTab(const Installation& inst, QWidget* parent)
     l->addWidget(imgLogo, 0, Qt::AlignBottom | Qt::AlignRight);
 }
 
-void BuildingCodeTab::mirror(const FormState& f) {
+void BuildingCodeTab::mirror(const BuildingCodeForm& f) {
     optIBC->setChecked(f.optIBC);
     optWBC->setChecked(f.optWBC);
     for (QRadioButton* o : {optUBC, optBOCA, optSBCCI}) o->setChecked(false);

@@ -16,7 +16,7 @@ class BuildingCodeTab : public QWidget {
   public:
     BuildingCodeTab(const Installation& inst, QWidget* parent = nullptr);
 
-    void mirror(const FormState& f);
+    void mirror(const BuildingCodeForm& f);
 
     QRadioButton *optIBC, *optWBC, *optUBC, *optBOCA, *optSBCCI;
     QLabel* imgLogo;

@@ -1,5 +1,7 @@
 #include "shell/ui/calculationstab.h"
 
+#include "shell/ui/tablestyles.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,15 +58,16 @@ QTableView* CalculationsTab::tickList(const QString& name, TickList& model, int 
     showColumns();
     connect(&model, &QAbstractItemModel::modelReset, v, showColumns);
     connect(&model, &TickList::tickChanged, this, [this, rule](int row, bool) {
-        runner_.run([this, rule, row] { (p_.lists.*rule)(row); });
+        runner_.run([this, rule, row] { (session_.lists.*rule)(row); });
     });
     return v;
 }
 
-CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
-    : QWidget(parent), p_(p), runner_(runner) {
+CalculationsTab::CalculationsTab(CalculationsPresenter& p, DesignSession& session,
+                                 FormRunner& runner, QWidget* parent)
+    : QWidget(parent), p_(p), session_(session), runner_(runner) {
     setObjectName(QStringLiteral("tabCalculations"));
-    SelectionLists& lists = p_.lists;
+    SelectionLists& lists = session_.lists;
     lstProducts = tickList(QStringLiteral("lstProducts"), lists.products, 2,
                            &SelectionLists::productTickChanged);
     lstWidth =
@@ -102,15 +105,16 @@ CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* 
 
     grdSolutionList = new QTableView;
     grdSolutionList->setObjectName(QStringLiteral("grdSolutionList"));
-    grdSolutionList->setModel(&p_.solutionGrid);
+    grdSolutionList->setModel(new SolutionGridLook(this));
+    static_cast<QIdentityProxyModel*>(grdSolutionList->model())->setSourceModel(&session_.solutionGrid);
     Compact(grdSolutionList);
     grdSolutionList->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSolutionList->setSelectionBehavior(QAbstractItemView::SelectItems);
-    connect(&p_.solutionGrid, &QAbstractItemModel::modelReset, this,
+    connect(&session_.solutionGrid, &QAbstractItemModel::modelReset, this,
             &CalculationsTab::layOutSolutionColumns);
-    connect(&p_.solutionGrid, &QAbstractItemModel::columnsInserted, this,
+    connect(&session_.solutionGrid, &QAbstractItemModel::columnsInserted, this,
             &CalculationsTab::layOutSolutionColumns);
-    connect(&p_.solutionGrid, &QAbstractItemModel::headerDataChanged, this,
+    connect(&session_.solutionGrid, &QAbstractItemModel::headerDataChanged, this,
             &CalculationsTab::layOutSolutionColumns);
     connect(grdSolutionList, &QTableView::clicked, this, [this](const QModelIndex& i) {
         runner_.run([this, i] { p_.ClickSolutionCell(i.row(), i.column()); });
@@ -118,7 +122,8 @@ CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* 
 
     grdSCheck = new QTableView;
     grdSCheck->setObjectName(QStringLiteral("grdSCheck"));
-    grdSCheck->setModel(&p_.checkTable);
+    grdSCheck->setModel(new CheckTableLook(this));
+    static_cast<QIdentityProxyModel*>(grdSCheck->model())->setSourceModel(&session_.checkTable);
     Compact(grdSCheck);
     grdSCheck->setSelectionMode(QAbstractItemView::NoSelection);
     grdSCheck->setFocusPolicy(Qt::NoFocus);
@@ -136,7 +141,7 @@ CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* 
         lblCheckCaption->setFont(f);
     }
     lblCheckCaption->setAlignment(Qt::AlignCenter);
-    connect(&p_.checkTable, &CheckTable::captionChanged, lblCheckCaption, &QLabel::setText);
+    connect(&session_.checkTable, &CheckTable::captionChanged, lblCheckCaption, &QLabel::setText);
 
     auto* solutionPage = new QWidget;
     {
@@ -168,15 +173,16 @@ CalculationsTab::CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* 
 }
 
 void CalculationsTab::layOutSolutionColumns() {
-    const SolutionGrid& g = p_.solutionGrid;
+    const SolutionGrid& g = session_.solutionGrid;
     for (int c = 0; c < g.columnCount(); ++c) {
         grdSolutionList->setColumnHidden(c, c == 0 || g.column(c).hidden);
-        if (g.column(c).widthTwips > 0)
-            grdSolutionList->setColumnWidth(c, g.column(c).widthTwips / 15);
+        if (c >= 1)
+            grdSolutionList->setColumnWidth(
+                c, c == 1 ? kSolutionDescriptionWidth : kSolutionDepthWidth);
     }
 }
 
-void CalculationsTab::mirror(const FormState& f) {
+void CalculationsTab::mirror(const CalculationsForm& f) {
     mirroring_ = true;
     fraCalcs->setEnabled(f.fraCalcsEnabled);
     fraSize->setTitle(f.fraSizeCaption);
@@ -185,10 +191,10 @@ void CalculationsTab::mirror(const FormState& f) {
     if (tabCalcs->currentIndex() != f.currentCalcTab) tabCalcs->setCurrentIndex(f.currentCalcTab);
     for (int i = 0; i < 2; ++i)
         if (!f.calcTabEnabled[i]) tabCalcs->setTabEnabled(i, false);
-    if (lblCheckCaption->text() != p_.checkTable.caption())
-        lblCheckCaption->setText(p_.checkTable.caption());
+    if (lblCheckCaption->text() != session_.checkTable.caption())
+        lblCheckCaption->setText(session_.checkTable.caption());
     const int hl = f.highlightedProductRow;
-    if (hl >= 0 && hl < p_.lists.products.rowCount())
+    if (hl >= 0 && hl < session_.lists.products.rowCount())
         lstProducts->selectRow(hl);
     else
         lstProducts->clearSelection();

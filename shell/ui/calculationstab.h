@@ -17,9 +17,10 @@ namespace plx {
 class CalculationsTab : public QWidget {
     Q_OBJECT
   public:
-    CalculationsTab(MainPresenter& p, FormRunner& runner, QWidget* parent = nullptr);
+    CalculationsTab(CalculationsPresenter& p, DesignSession& session, FormRunner& runner,
+                    QWidget* parent = nullptr);
 
-    void mirror(const FormState& f);
+    void mirror(const CalculationsForm& f);
 
     QFrame* fraCalcs;
     QGroupBox *fraProducts, *fraSize;
@@ -33,7 +34,8 @@ class CalculationsTab : public QWidget {
                          void (SelectionLists::*rule)(int));
     void layOutSolutionColumns();
 
-    MainPresenter& p_;
+    CalculationsPresenter& p_;
+    DesignSession& session_;
     FormRunner& runner_;
     bool mirroring_ = false;
 };

@@ -100,7 +100,8 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     l->addStretch();
 }
 
-void ConnectionsTab::mirror(const FormState& f, const QString& memberType) {
+void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind,
+                            const QString& tabCaption) {
     SetListText(cboNailSize, f.cboNailSize);
     SetListText(cboNailQty, f.cboNailQty);
     SetListText(cboSuppHW, f.cboSuppHW);
@@ -109,12 +110,12 @@ void ConnectionsTab::mirror(const FormState& f, const QString& memberType) {
     if (!optNailLoc[f.nailLocation == 1 ? 1 : 0]->isChecked())
         optNailLoc[f.nailLocation == 1 ? 1 : 0]->setChecked(true);
     lblTest->setText(f.lblTest);
-    const QString word = MemberTypeWord(memberType);
+    const QString word = MemberTypeWord(kind);
     // End grain nailing is offered for studs only.
-    optNailLoc[1]->setVisible(memberType.toUpper() == QLatin1String("S"));
+    optNailLoc[1]->setVisible(kind == MemberKind::Stud);
     lblSuppInfo->setText(QStringLiteral("( Supplemental Hardware is per ") + word +
                          QStringLiteral(". )"));
-    cmdTest->setText(QStringLiteral("Test ") + f.tabCaption[kTabConnections]);
+    cmdTest->setText(QStringLiteral("Test ") + tabCaption);
 }
 
 }  // namespace plx

@@ -18,7 +18,8 @@ class ConnectionsTab : public QWidget {
   public:
     explicit ConnectionsTab(QWidget* parent = nullptr);
 
-    void mirror(const FormState& f, const QString& memberType);
+    /// `tabCaption` is the connections tab's caption, which the test button repeats.
+    void mirror(const ConnectionsForm& f, MemberKind kind, const QString& tabCaption);
 
     QRadioButton* optNailLoc[2];  // "Toenail", "End Grain"; both named optNailLoc
     QComboBox *cboNailSize, *cboNailQty, *cboSuppHW, *cboSHWQty;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
+#include <utility>
 
 namespace plx {
 
@@ -45,6 +46,30 @@ QLabel* TextLabel(const QString& name, bool value, QWidget* parent) {
         l->setFont(f);
     }
     return l;
+}
+
+// Where the reference captions and the value labels stand for each member kind.
+struct Places {
+    QPoint rtw, rch, tribWidth, colHeight;
+    Qt::Alignment tribAlign, heightAlign;
+};
+
+const Places& PlacesFor(MemberKind kind) {
+    static const Places column{{72, 312}, {8, 176}, {503, 312}, {432, 176}, Qt::AlignHCenter,
+                               Qt::AlignRight};
+    static const Places stud{{144, 312}, {8, 176}, {576, 312}, {432, 176}, Qt::AlignHCenter,
+                             Qt::AlignRight};
+    static const Places header{{168, 168}, {93, 240}, {610, 176}, {512, 240}, Qt::AlignRight,
+                               Qt::AlignLeft};
+    return kind == MemberKind::Stud ? stud : kind == MemberKind::Header ? header : column;
+}
+
+// The size labels beside the cross section: depth, then width.
+std::pair<QPoint, QPoint> SizePlaces(bool header, bool plank) {
+    if (header) return plank ? std::pair{QPoint(260, 184), QPoint(328, 216)}
+                             : std::pair{QPoint(265, 160), QPoint(304, 216)};
+    return plank ? std::pair{QPoint(260, 175), QPoint(328, 200)}
+                 : std::pair{QPoint(285, 160), QPoint(335, 210)};
 }
 
 }  // namespace
@@ -99,10 +124,11 @@ void DiagramPanel::place(QLabel* label, QPoint pos, Qt::Alignment align, int wid
     label->setGeometry(x, pos.y(), text, label->fontMetrics().height() + 2);
 }
 
-void DiagramPanel::mirror(const FormState& f, const DesignState& s) {
-    const QString type = s.member.MemberType.toUpper();
-    const bool header = type == QLatin1String("H");
-    const QString word = MemberTypeWord(type);
+void DiagramPanel::mirror(const DiagramForm& f, const DesignState& s) {
+    const bool header = s.member.MemberType == MemberKind::Header;
+    const QString word = MemberTypeWord(s.member.MemberType);
+    const Places& at = PlacesFor(f.layout);
+    const auto [depthPos, widthPos] = SizePlaces(f.headerSection, f.plank);
     const QString member =
         word.isEmpty() ? QString() : inst_.dirFile(QStringLiteral("PICDIR"), word + ".jpg");
     setPicture(imgGeneral_, member, generalShown_);
@@ -119,8 +145,8 @@ void DiagramPanel::mirror(const FormState& f, const DesignState& s) {
     lblRTW_->setText(f.lblRTW);
     lblRCH_->setText(f.lblRCH);
     lblRAL_->setText(f.lblRAL);
-    place(lblRTW_, f.lblRTWPos, Qt::AlignLeft, 0);
-    place(lblRCH_, f.lblRCHPos, Qt::AlignLeft, 0);
+    place(lblRTW_, at.rtw, Qt::AlignLeft, 0);
+    place(lblRCH_, at.rch, Qt::AlignLeft, 0);
     // The load arrow stands at the top middle of the member pictures; its labels sit left of
     // it.
     lblAxialLoad_->setText(f.lblAxialLoad);
@@ -131,13 +157,13 @@ void DiagramPanel::mirror(const FormState& f, const DesignState& s) {
 
     lblTribWidth_->setText(f.lblTribWidth);
     lblColHeight_->setText(f.lblColHeight);
-    place(lblTribWidth_, f.lblTribWidthPos, f.lblTribWidthAlign, kTribWidthBox);
-    place(lblColHeight_, f.lblColHeightPos, f.lblColHeightAlign, kColHeightBox);
+    place(lblTribWidth_, at.tribWidth, at.tribAlign, kTribWidthBox);
+    place(lblColHeight_, at.colHeight, at.heightAlign, kColHeightBox);
 
     lblColDepth_->setText(f.lblColDepth);
     lblColWidth_->setText(f.lblColWidth);
-    place(lblColDepth_, f.lblColDepthPos, Qt::AlignLeft, 0);
-    place(lblColWidth_, f.lblColWidthPos, Qt::AlignLeft, 0);
+    place(lblColDepth_, depthPos, Qt::AlignLeft, 0);
+    place(lblColWidth_, widthPos, Qt::AlignLeft, 0);
     lblColDepth_->setVisible(f.sizeLabelsVisible);
     lblColWidth_->setVisible(f.sizeLabelsVisible);
 }

@@ -6,7 +6,7 @@
 
 #include "shell/config.h"
 #include "design/designstate.h"
-#include "shell/mainpresenter.h"
+#include "shell/memberpresenter.h"
 
 class QLabel;
 
@@ -24,7 +24,7 @@ class DiagramPanel : public QWidget {
     static QRect ConceptRect() { return {431, 30, 204, 296}; }
     static QRect XSectionRect() { return {272, 109, 120, 120}; }
 
-    void mirror(const FormState& f, const DesignState& s);
+    void mirror(const DiagramForm& f, const DesignState& s);
 
   private:
     void setPicture(QLabel* img, const QString& path, QString& shown, bool mirrored = false);

@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "files/designfile.h"
 #include "shell/ui/aboutdialog.h"
 #include "shell/ui/buildingcodetab.h"
 #include "shell/ui/calculationstab.h"
@@ -43,7 +42,7 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtFileDialogs>()),
       dialogs_(dialogs ? *dialogs : *ownDialogs_) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(kAppTitle + QStringLiteral(" Version ") + p_.session.inst.VersionString);
+    setWindowTitle(kAppTitle + QStringLiteral(" Version ") + p_.session.run.inst.VersionString);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -54,10 +53,10 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
     buildToolbar();
     buildMenus();
 
-    diagram_ = new DiagramPanel(p_.session.inst);
-    codeTab_ = new BuildingCodeTab(p_.session.inst);
-    memberTab_ = new MemberTab(p_, *this);
-    calcTab_ = new CalculationsTab(p_, *this);
+    diagram_ = new DiagramPanel(p_.session.run.inst);
+    codeTab_ = new BuildingCodeTab(p_.session.run.inst);
+    memberTab_ = new MemberTab(p_.member, p_.code, *this);
+    calcTab_ = new CalculationsTab(p_.calc, p_.session, *this);
     connTab_ = new ConnectionsTab;
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -83,28 +82,19 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
 
     // Building code.
     connect(codeTab_->optWBC, &QRadioButton::clicked, this,
-            [this] { run([this] { p_.ChooseWisconsin(); }); });
-    connect(codeTab_->optIBC, &QRadioButton::clicked, this, [this] {
-        run([this] {
-            p_.form.optIBC = true;
-            mirror();
-            msg_.show(MsgIcon::Information, kAppTitle,
-                      QStringLiteral("The IBC wind dialog comes with a later release.  Choose "
-                                     "the Wisconsin code to continue."));
-            p_.form.optIBC = false;
-        });
-    });
+            [this] { run([this] { p_.code.ChooseWisconsin(); }); });
+    connect(codeTab_->optIBC, &QRadioButton::clicked, this,
+            [this] { run([this] { p_.code.ChooseIBC(); }); });
     // "Return to Building Code Info" has nothing to return to for Wisconsin; the IBC and UBC
     // dialogs it reopens come with the wind code.
     // Connections (the connection check itself comes later).
-    connect(connTab_->chkSHW, &QCheckBox::clicked, this, [this](bool on) { p_.form.chkSHW = on; });
+    connect(connTab_->chkSHW, &QCheckBox::clicked, this,
+            [this](bool on) { p_.conn.SetSupplementalHardware(on); });
     for (int i = 0; i < 2; ++i)
         connect(connTab_->optNailLoc[i], &QRadioButton::clicked, this,
-                [this, i] { p_.form.nailLocation = i; });
-    connect(connTab_->cmdTest, &QPushButton::clicked, this, [this] {
-        msg_.show(MsgIcon::Information, kAppTitle,
-                  QStringLiteral("The connection test comes with a later release."));
-    });
+                [this, i] { p_.conn.SetNailLocation(i); });
+    connect(connTab_->cmdTest, &QPushButton::clicked, this,
+            [this] { run([this] { p_.conn.Test(); }); });
 
     status_ = new StatusWindow(this);
     installHooks();
@@ -115,6 +105,7 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
 
 MainWindow::~MainWindow() {
     p_.hooks = PresenterHooks{};
+    p_.session.observer = CalculationObserver{};
 }
 
 HelpWindow* MainWindow::helpWindow() const {
@@ -158,13 +149,13 @@ void MainWindow::buildToolbar() {
 
     auto* types = new QActionGroup(this);
     types->setExclusive(true);
-    const std::pair<QAction*, const char*> typeActions[] = {
-        {actColumn_, "C"}, {actStud_, "S"}, {actHeader_, "H"}};
-    for (const auto& [a, letter] : typeActions) {
+    const std::pair<QAction*, MemberKind> typeActions[] = {{actColumn_, MemberKind::Column},
+                                                           {actStud_, MemberKind::Stud},
+                                                           {actHeader_, MemberKind::Header}};
+    for (const auto& [a, kind] : typeActions) {
         a->setCheckable(true);
         types->addAction(a);
-        const QString type = QString::fromLatin1(letter);
-        connect(a, &QAction::triggered, this, [this, type] { chooseMemberType(type); });
+        connect(a, &QAction::triggered, this, [this, kind = kind] { chooseMemberType(kind); });
     }
     connect(actOpen_, &QAction::triggered, this, &MainWindow::openDesign);
     connect(actSaveAs_, &QAction::triggered, this, &MainWindow::saveDesign);
@@ -201,15 +192,16 @@ void MainWindow::installHooks() {
     PresenterHooks& h = p_.hooks;
     h.changed = [this] { mirror(); };
     h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    h.refreshDisplay = [this](bool) { mirror(); };
-    h.searchStarted = [this] {
+    CalculationObserver& o = p_.session.observer;
+    o.processEvents = h.processEvents;
+    o.searchStarted = [this] {
         searching_ = true;
         actCalculate_->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         status_->start();
     };
-    h.searchProgress = [this](int done, int total) { status_->progress(done, total); };
-    h.searchFinished = [this] {
+    o.searchProgress = [this](int done, int total) { status_->progress(done, total); };
+    o.searchFinished = [this] {
         status_->finish();
         QApplication::restoreOverrideCursor();
         searching_ = false;
@@ -223,7 +215,8 @@ void MainWindow::run(const std::function<void()>& rule) {
         return;
     }
     inRule_ = true;
-    memberTab_->syncToForm(p_.form);
+    memberTab_->syncToForm(p_.member.form);
+    memberTab_->wind->syncToForm(p_.code.form);
     try {
         rule();
     } catch (const std::exception& e) {
@@ -235,7 +228,7 @@ void MainWindow::run(const std::function<void()>& rule) {
     if (refocused_ != Box::None) {
         const Box b = refocused_;
         refocused_ = Box::None;
-        p_.EnterBox(b);
+        p_.member.EnterBox(b);
     }
     inRule_ = false;
 }
@@ -243,18 +236,19 @@ void MainWindow::run(const std::function<void()>& rule) {
 void MainWindow::mirror() {
     if (mirroring_) return;
     mirroring_ = true;
-    FormState& f = p_.form;
-    diagram_->mirror(f, p_.s);
-    codeTab_->mirror(f);
-    memberTab_->mirror(f);
-    calcTab_->mirror(f);
-    connTab_->mirror(f, p_.s.member.MemberType);
+    const MemberKind kind = p_.s.member.MemberType;
+    diagram_->mirror(p_.member.diagram, p_.s);
+    codeTab_->mirror(p_.code.form);
+    memberTab_->mirror(p_.member.form);
+    memberTab_->wind->mirror(p_.code.form);
+    calcTab_->mirror(p_.calc.form);
+    connTab_->mirror(p_.conn.form, kind, p_.form.tabCaption[kTabConnections]);
     mirrorTabs();
-    const QString type = p_.s.member.MemberType.toUpper();
-    actColumn_->setChecked(type == QLatin1String("C"));
-    actStud_->setChecked(type == QLatin1String("S"));
-    actHeader_->setChecked(type == QLatin1String("H"));
-    actCalculate_->setEnabled(f.calculateEnabled && !searching_);
+    actColumn_->setChecked(kind == MemberKind::Column);
+    actStud_->setChecked(kind == MemberKind::Stud);
+    actHeader_->setChecked(kind == MemberKind::Header);
+    actCalculate_->setEnabled(p_.form.calculateEnabled && !searching_);
+    MemberForm& f = p_.member.form;
     if (f.focusBox != Box::None) {
         const Box target = f.focusBox;
         f.focusBox = Box::None;
@@ -271,7 +265,7 @@ void MainWindow::mirror() {
 }
 
 void MainWindow::mirrorTabs() {
-    const FormState& f = p_.form;
+    const MainForm& f = p_.form;
     for (int i = 0; i < 4; ++i) {
         if (tabs_->tabText(i) != f.tabCaption[i]) tabs_->setTabText(i, f.tabCaption[i]);
         if (f.tabEnabled[i]) tabs_->setTabEnabled(i, true);
@@ -282,7 +276,7 @@ void MainWindow::mirrorTabs() {
 }
 
 QString MainWindow::jobDir() const {
-    return p_.session.inst.dir(QStringLiteral("JOBDIR"));
+    return p_.session.run.inst.dir(QStringLiteral("JOBDIR"));
 }
 
 void MainWindow::openDesign() {
@@ -296,12 +290,7 @@ void MainWindow::saveDesign() {
     const QString path = dialogs_.saveFile(this, jobDir(), kFilter, lastPath_);
     if (path.isEmpty()) return;
     lastPath_ = path;
-    run([this, path] {
-        const DesignFileExtras extras{p_.form.cboNailSize, p_.form.cboSuppHW, p_.form.chkSHW};
-        QString error;
-        if (!WriteDesignFile(path, p_.s, extras, &error))
-            msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveFile"), error);
-    });
+    run([this, path] { p_.SaveDesign(path); });
 }
 
 void MainWindow::print() {
@@ -318,17 +307,17 @@ void MainWindow::defaults() {
     run([this] { p_.SettingsClosed(); });
 }
 
-void MainWindow::chooseMemberType(const QString& type) {
-    run([this, type] { p_.ChooseMemberType(type); });
+void MainWindow::chooseMemberType(MemberKind kind) {
+    run([this, kind] { p_.ChooseMemberType(kind); });
 }
 
 void MainWindow::calculate() {
     if (searching_ || !p_.form.calculateEnabled) return;
-    run([this] { p_.Calculate(); });
+    run([this] { p_.calc.Calculate(); });
 }
 
 void MainWindow::showUserGuide() {
-    const QString qch = FindHelpFile(p_.session.inst, QCoreApplication::applicationDirPath());
+    const QString qch = FindHelpFile(p_.session.run.inst, QCoreApplication::applicationDirPath());
     if (qch.isEmpty()) {
         msg_.show(MsgIcon::Information, QStringLiteral("Help file missing"),
                   QStringLiteral("Help file is missing."));
@@ -348,7 +337,7 @@ void MainWindow::showUserGuide() {
 }
 
 void MainWindow::showAbout() {
-    if (!about_) about_ = new AboutDialog(p_.session.inst, this);
+    if (!about_) about_ = new AboutDialog(p_.session.run.inst, this);
     about_->show();
     about_->raise();
     about_->activateWindow();
@@ -372,10 +361,8 @@ void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // Coming back to the window on the building-code tab offers the codes afresh.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !inRule_ &&
-        p_.form.currentTab == kTabBuildingCode && (p_.form.optIBC || p_.form.optWBC)) {
-        p_.form.optIBC = p_.form.optWBC = false;
+        p_.form.currentTab == kTabBuildingCode && p_.code.Reoffer())
         mirror();
-    }
 }
 
 }  // namespace plx

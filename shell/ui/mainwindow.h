@@ -43,7 +43,7 @@ class MainWindow : public QMainWindow, public FormRunner {
     void saveDesign();
     void print();
     void defaults();
-    void chooseMemberType(const QString& type);
+    void chooseMemberType(MemberKind kind);
     void calculate();
     void showUserGuide();
     void showAbout();

@@ -33,7 +33,7 @@ QComboBox* DurationList(const QString& name) {
     auto* c = new QComboBox;
     c->setObjectName(name);
     c->setEditable(false);
-    c->addItems(MainPresenter::DurationFactors());
+    c->addItems(MemberPresenter::DurationFactors());
     return c;
 }
 
@@ -48,28 +48,54 @@ void SetCombo(QComboBox* c, const QString& text) {
     if (c->currentIndex() != i) c->setCurrentIndex(i);
 }
 
-}  // namespace
-
-InputBox* MemberTab::makeBox(const QString& name, Box id) {
+InputBox* NewBox(const QString& name, const std::function<void()>& onKey = {}) {
     auto* b = new InputBox(name);
     b->setAlignment(Qt::AlignRight);
     b->setMaxLength(13);
-    std::function<void()> onKey;
-    if (id == Box::WLpsf) onKey = [this] { p_.WLpsfKey(); };
     b->installEventFilter(new LengthKeyFilter(b, onKey));
+    return b;
+}
+
+}  // namespace
+
+InputBox* MemberTab::makeBox(const QString& name, Box id) {
+    InputBox* b = NewBox(name);
     connect(b, &InputBox::entered, this, [this, id] {
         if (!runner_.busy()) runner_.run([this, id] { p_.EnterBox(id); });
     });
     connect(b, &InputBox::left, this, [this, id] {
         if (!runner_.busy()) leave(id);
     });
-    connect(b, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-        if (id == Box::WLpsf)
-            runner_.run([this, text] { p_.WLpsfChanged(text); });
-        else
-            runner_.run([this] { p_.TextEdited(); });
-    });
+    connect(b, &QLineEdit::textEdited, this, [this] { runner_.run([this] { p_.TextEdited(); }); });
     return b;
+}
+
+WindLoadFrame::WindLoadFrame(BuildingCodePresenter& p, FormRunner& runner, QWidget* parent)
+    : QWidget(parent), p_(p) {
+    txtWLpsf = NewBox(QStringLiteral("txtWLpsf"), [this] { p_.WLpsfKey(); });
+    connect(txtWLpsf, &InputBox::left, this, [this, &runner] {
+        if (!runner.busy()) runner.run([this] { p_.LeaveWLpsf(); });
+    });
+    connect(txtWLpsf, &QLineEdit::textEdited, this, [this, &runner](const QString& text) {
+        runner.run([this, text] { p_.WLpsfChanged(text); });
+    });
+    txtWLplf = Locked(QStringLiteral("txtWLplf"));
+    txtWLplf->setToolTip(QStringLiteral("Wind Load (plf)"));
+    cmdBCInfo = new QPushButton(QStringLiteral("Return to Building Code Info"));
+    cmdBCInfo->setObjectName(QStringLiteral("cmdBCInfo"));
+    fraWindLoad = Frame(QStringLiteral("fraWindLoad"), QStringLiteral("Wind Load"));
+    auto* l = new QFormLayout(fraWindLoad);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->addRow(QStringLiteral("psf:"), txtWLpsf);
+    l->addRow(QStringLiteral("plf:"), txtWLplf);
+}
+
+void WindLoadFrame::syncToForm(BuildingCodeForm& f) const { f.txtWLpsf = txtWLpsf->text(); }
+
+void WindLoadFrame::mirror(const BuildingCodeForm& f) {
+    SetText(txtWLpsf, f.txtWLpsf);
+    SetText(txtWLplf, f.txtWLplf);
+    cmdBCInfo->setEnabled(f.cmdBCInfoEnabled);
 }
 
 void MemberTab::leave(Box id) {
@@ -88,16 +114,15 @@ void MemberTab::leave(Box id) {
             case Box::ULengthd:
                 p_.LeaveUnbracedLength(id);
                 break;
-            case Box::WLpsf:
-                p_.LeaveWLpsf();
-                break;
+            case Box::WLpsf:  // the wind frame's own rule
             case Box::None:
                 break;
         }
     });
 }
 
-MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
+MemberTab::MemberTab(MemberPresenter& p, BuildingCodePresenter& code, FormRunner& runner,
+                     QWidget* parent)
     : QWidget(parent), p_(p), runner_(runner) {
     setObjectName(QStringLiteral("tabInformation"));
     txtColHeight = makeBox(QStringLiteral("txtColHeight"), Box::ColHeight);
@@ -105,10 +130,8 @@ MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
     txtAxialComp = makeBox(QStringLiteral("txtAxialComp"), Box::AxialComp);
     txtULengthb = makeBox(QStringLiteral("txtULengthb"), Box::ULengthb);
     txtULengthd = makeBox(QStringLiteral("txtULengthd"), Box::ULengthd);
-    txtWLpsf = makeBox(QStringLiteral("txtWLpsf"), Box::WLpsf);
-    txtWLplf = Locked(QStringLiteral("txtWLplf"));
-    txtWLplf->setEnabled(false);
-    txtWLplf->setToolTip(QStringLiteral("Wind Load (plf)"));
+    wind = new WindLoadFrame(code, runner, this);
+    wind->hide();  // its frames are laid out in this tab
     txtKCE = Locked(QStringLiteral("txtKCE"));
     txtKf = Locked(QStringLiteral("txtKf"));
     txtCompression = Locked(QStringLiteral("txtCompression"));
@@ -123,8 +146,6 @@ MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
     }
     lblLoadUnit = new QLabel(QStringLiteral("lbs"));
     lblLoadUnit->setObjectName(QStringLiteral("lblLoadUnit"));
-    cmdBCInfo = new QPushButton(QStringLiteral("Return to Building Code Info"));
-    cmdBCInfo->setObjectName(QStringLiteral("cmdBCInfo"));
 
     // Left column: the member's dimensions and load.
     auto single = [](QGroupBox* g, QWidget* w, QWidget* unit = nullptr) {
@@ -165,13 +186,6 @@ MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
         l->addWidget(Frame15);
         l->addWidget(Frame14);
     }
-    auto* wind = Frame(QStringLiteral("fraWindLoad"), QStringLiteral("Wind Load"));
-    {
-        auto* l = new QFormLayout(wind);
-        l->setContentsMargins(8, 4, 8, 6);
-        l->addRow(QStringLiteral("psf:"), txtWLpsf);
-        l->addRow(QStringLiteral("plf:"), txtWLplf);
-    }
     auto* nds = Frame(QStringLiteral("fraNDS"), QStringLiteral("NDS Multipliers"));
     {
         auto* l = new QFormLayout(nds);
@@ -181,13 +195,13 @@ MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
         l->addRow(QStringLiteral("C:"), txtCompression);
     }
     auto* windNds = new QHBoxLayout;
-    windNds->addWidget(wind);
+    windNds->addWidget(wind->fraWindLoad);
     windNds->addWidget(nds);
     auto* right = new QVBoxLayout;
     right->addWidget(duration);
     right->addLayout(windNds);
     right->addStretch();
-    right->addWidget(cmdBCInfo, 0, Qt::AlignRight);
+    right->addWidget(wind->cmdBCInfo, 0, Qt::AlignRight);
 
     auto* cols = new QHBoxLayout(this);
     cols->setContentsMargins(10, 8, 10, 8);
@@ -201,8 +215,8 @@ MemberTab::MemberTab(MainPresenter& p, FormRunner& runner, QWidget* parent)
     setTabOrder(txtULengthb, txtULengthd);
     setTabOrder(txtULengthd, cboCDComp);
     setTabOrder(cboCDComp, cboCDBend);
-    setTabOrder(cboCDBend, txtWLpsf);
-    setTabOrder(txtWLpsf, cmdBCInfo);
+    setTabOrder(cboCDBend, wind->txtWLpsf);
+    setTabOrder(wind->txtWLpsf, wind->cmdBCInfo);
 }
 
 InputBox* MemberTab::box(Box b) const {
@@ -218,30 +232,27 @@ InputBox* MemberTab::box(Box b) const {
         case Box::ULengthd:
             return txtULengthd;
         case Box::WLpsf:
-            return txtWLpsf;
+            return wind->txtWLpsf;
         case Box::None:
             break;
     }
     return nullptr;
 }
 
-void MemberTab::syncToForm(FormState& f) const {
+void MemberTab::syncToForm(MemberForm& f) const {
     f.txtColHeight = txtColHeight->text();
     f.txtTribWidth = txtTribWidth->text();
     f.txtAxialComp = txtAxialComp->text();
     f.txtULengthb = txtULengthb->text();
     f.txtULengthd = txtULengthd->text();
-    f.txtWLpsf = txtWLpsf->text();
 }
 
-void MemberTab::mirror(const FormState& f) {
+void MemberTab::mirror(const MemberForm& f) {
     SetText(txtColHeight, f.txtColHeight);
     SetText(txtTribWidth, f.txtTribWidth);
     SetText(txtAxialComp, f.txtAxialComp);
     SetText(txtULengthb, f.txtULengthb);
     SetText(txtULengthd, f.txtULengthd);
-    SetText(txtWLpsf, f.txtWLpsf);
-    SetText(txtWLplf, f.txtWLplf);
     SetText(txtKCE, f.txtKCE);
     SetText(txtKf, f.txtKf);
     SetText(txtCompression, f.txtCompression);
@@ -255,7 +266,6 @@ void MemberTab::mirror(const FormState& f) {
     fraHeight->setTitle(f.fraHeightCaption);
     fraAxialComp->setTitle(f.fraAxialCompCaption);
     lblLoadUnit->setText(f.lblLoadUnit);
-    cmdBCInfo->setEnabled(f.cmdBCInfoEnabled);
 }
 
 }  // namespace plx

@@ -52,10 +52,10 @@ TEST_F(Lookups, IsValidSizePerMemberTypeAndPlyLimit) {
         {"H", 2, true}, {"H", 3, false},                   // header up to 2 plies
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsValidSize(*db, QString::fromLatin1(c.type), 901, 901, 901, c.plies), c.valid)
+        EXPECT_EQ(IsValidSize(*db, MemberKindFromLetter(QString::fromLatin1(c.type)), 901, 901, 901, c.plies), c.valid)
             << c.type << " plies " << c.plies;
-    EXPECT_FALSE(IsValidSize(*db, "C", 901, 901, 1, 1));   // depth not offered
-    EXPECT_FALSE(IsValidSize(*db, "C", 32000, 901, 901, 1));
+    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 901, 901, 1, 1));   // depth not offered
+    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 32000, 901, 901, 1));
 }
 
 TEST(Catalogue, SampleHasEveryTableAndRefusesAWrongKey) {

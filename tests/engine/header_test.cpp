@@ -16,6 +16,12 @@
 
 namespace {
 
+// The design and the working values its checks keep from run to run.
+struct TestDesign : plx::DesignState {
+    plx::CheckWorking work;
+};
+
+
 using Rows = std::vector<std::string>;
 
 Rows RowsOf(const plx::CheckTable& t) {
@@ -25,9 +31,9 @@ Rows RowsOf(const plx::CheckTable& t) {
 }
 
 /// Two plies of 1.75" x 11.875" edge-wise, 10 ft rough opening, 400 plf, 20 psf wind on 6 ft.
-plx::DesignState EdgeHeader() {
-    plx::DesignState s;
-    s.member.MemberType = "H";
+TestDesign EdgeHeader() {
+    TestDesign s;
+    s.member.MemberType = plx::MemberKind::Header;
     s.member.Span = 10;
     s.member.Height = 10;
     s.member.VerticalLoad = 400;
@@ -62,13 +68,13 @@ struct HeaderRun {
     plx::RecordingMessages msg;
     bool passed = false;
     Rows rows;
-    void check(plx::DesignState& s) {
-        passed = plx::CheckHeader(s, table, msg);
+    void check(TestDesign& s) {
+        passed = plx::CheckHeader(s, s.work, table, msg);
         rows = RowsOf(table);
     }
 };
 
-Rows RunHeader(plx::DesignState s) {
+Rows RunHeader(TestDesign s) {
     HeaderRun r;
     r.check(s);
     return r.rows;
@@ -104,7 +110,7 @@ TEST(HeaderCheck, EdgeWiseHeaderMatchesHandCalculation) {
     // Unbraced: fb1 = 766.33 < 2/3 Fb* = 1735.80 and > 0.609 E / 2500 = 462.84
     //   RBmax = sqrt(0.609 E / fb1) = 38.8578, le = RBmax^2 x 3.5^2 / 11.875 = 1557.609
     //   (le/1.84)/d = 71.3 >= 14.3 -> lu = 846.53 > 120 -> 120
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     HeaderRun r;
     r.check(s);
     EXPECT_EQ(r.rows, (Rows{
@@ -145,7 +151,7 @@ TEST(HeaderCheck, PlankWiseHeaderMatchesHandCalculation) {
     // Unbraced: fb1 = 1793.57 >= 2/3 Fb* = 1744.73
     //   RBmax = (3 x (1 - 1793.57/2617.10))^0.25 x 0.956 x sqrt(1.55e6/2617.10) x 1 = 22.93287
     //   le = 22.93287^2 x 12.25 / 5.5 = 1171.36, (le/1.84)/5.5 = 115.7 -> lu = 636.61 -> 96
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     s.member.Span = 8;
     s.member.VerticalLoad = 310;
     s.member.Width = 3.5;
@@ -187,7 +193,7 @@ TEST(HeaderCheck, SquareSectionTakesNoStabilityReduction) {
     // fb1 = 72 x (60 x 6.25^2 / 8) / 3.5^3 = 491.9825, fb2 = 81.9971, Fb2' = 5297.286
     // d = b: CL = 1 -> 0.16003 + 0.01585 = 0.17588 -> "0.18"
     // d = 3.5001: CL = 0.83477 -> fb1/Fb1' = 0.19169, ratio 0.20754 -> "0.21"
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     s.member.Span = 6;
     s.member.VerticalLoad = 60;
     s.member.Width = 3.5;
@@ -221,7 +227,7 @@ TEST(HeaderCheck, BiAxialRatioAboveTheToleranceStandsBelowItTheInteractionReplac
         {2474.5, 1.0, 120, "|Bi-Axial|~|1.14|~|1|~|114%|~|Failed|"},
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         s.member.Span = 7.75;
         s.member.Depth = 12;
         s.product.Orientation = "PLANK";
@@ -250,7 +256,7 @@ TEST(HeaderCheck, EffectiveLengthRules) {
         {10, 111, "|Bi-Axial|~|0.96|~|1|~|96%|~|Passed|"},
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         s.member.Plies = 1;
         s.member.Span = c.span;
         s.member.VerticalLoad = c.load;
@@ -260,7 +266,7 @@ TEST(HeaderCheck, EffectiveLengthRules) {
 
 TEST(HeaderCheck, DeflectionLimitsAndRatios) {
     struct Case {
-        std::function<void(plx::DesignState&)> change;
+        std::function<void(TestDesign&)> change;
         int row;  // 1 vertical, 2 lateral
         const char* text;
         qint16 storedRatio;
@@ -301,24 +307,24 @@ TEST(HeaderCheck, DeflectionLimitsAndRatios) {
          "|Lateral Deflection (inches)|~|0.524|~|0.512|~|L/235|~|Failed|", 240},
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         c.change(s);
         Rows rows = RunHeader(s);
         EXPECT_EQ(rows[c.row], c.text);
-        plx::DesignState again = EdgeHeader();
+        TestDesign again = EdgeHeader();
         c.change(again);
         plx::CheckTable t;
         plx::RecordingMessages m;
-        plx::CheckHeader(again, t, m);
+        plx::CheckHeader(again, again.work, t, m);
         EXPECT_EQ(again.ColumnDeflectionLimit, c.storedRatio) << c.text;
     }
 }
 
 TEST(HeaderCheck, TenFootOpeningIsHeldToFiveSixteenths) {
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     plx::CheckTable t;
     plx::RecordingMessages m;
-    plx::CheckHeader(s, t, m);
+    plx::CheckHeader(s, s.work, t, m);
     EXPECT_EQ(s.work.L, 10.25);
     // 123 / 240 = 0.5125 > 0.3125; 0.3125 is an exact tie at 3 places and goes to 0.312
     EXPECT_EQ(t.cell(1, 3), "0.312");
@@ -326,7 +332,7 @@ TEST(HeaderCheck, TenFootOpeningIsHeldToFiveSixteenths) {
 
 TEST(HeaderCheck, ShearGoverningDirectionAndFailedAllowable) {
     struct Case {
-        std::function<void(plx::DesignState&)> change;
+        std::function<void(TestDesign&)> change;
         const char* row;
     } cases[] = {
         // one ply, 1000 plf, Fv 287: V1 = 1000 x (5.125 - 0.98958) = 4135.42,
@@ -362,7 +368,7 @@ TEST(HeaderCheck, ShearGoverningDirectionAndFailedAllowable) {
          "|Shear (pounds)|~|967|~|3267|~|30%|~|Passed|"},
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         c.change(s);
         EXPECT_EQ(RunHeader(s)[3], c.row);
     }
@@ -384,7 +390,7 @@ TEST(HeaderCheck, BearingLengthRisesToWholeTrimmers) {
         {3500, "7\"", true},       // 7
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         s.member.Span = 7;
         s.PlateValue = 500;
         s.member.VerticalLoad = c.load;
@@ -408,7 +414,7 @@ TEST(HeaderCheck, BearingLengthRisesToWholeTrimmers) {
 
 TEST(HeaderCheck, LongBearingShowsMessageButDoesNotFailTheHeader) {
     // lb = (10/2 x 400) / (80 x 3.5) = 7.1429; every other check passes as in the edge case
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     s.PlateValue = 80;
     HeaderRun r;
     r.check(s);
@@ -419,7 +425,7 @@ TEST(HeaderCheck, LongBearingShowsMessageButDoesNotFailTheHeader) {
 
 TEST(HeaderCheck, UnbracedLength) {
     struct Case {
-        std::function<void(plx::DesignState&)> change;
+        std::function<void(TestDesign&)> change;
         const char* row;
     } cases[] = {
         // edge case above: long-beam branch, le/1.84, capped at the span
@@ -476,7 +482,7 @@ TEST(HeaderCheck, UnbracedLength) {
          "|Unbraced Length (inches)|~|N/A|~|87.6|~|N/A|~|Failed|"},
     };
     for (const Case& c : cases) {
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         c.change(s);
         HeaderRun r;
         r.check(s);
@@ -500,7 +506,7 @@ TEST(HeaderCheck, DegenerateInputsEndTheCheckAsFailed) {
     // p = passed.
     struct Case {
         const char* name;
-        std::function<void(plx::DesignState&)> change;
+        std::function<void(TestDesign&)> change;
         const char* codes;
     } cases[] = {
         {"zero E", [](auto& s) { s.product.ModElas = 0; }, "FFFppx"},
@@ -521,7 +527,7 @@ TEST(HeaderCheck, DegenerateInputsEndTheCheckAsFailed) {
     const char* failureRows[] = {kBiAxial, kVertical, kLateral, kShear, kBearing, kUnbraced};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        plx::DesignState s = EdgeHeader();
+        TestDesign s = EdgeHeader();
         c.change(s);
         HeaderRun r;
         ASSERT_NO_THROW(r.check(s));
@@ -548,24 +554,24 @@ TEST(HeaderCheck, DegenerateInputsEndTheCheckAsFailed) {
 }
 
 TEST(HeaderCheck, EachRunStartsAfreshOnTheSameState) {
-    plx::DesignState s = EdgeHeader();
+    TestDesign s = EdgeHeader();
     plx::RecordingMessages m;
     {
         plx::CheckTable t;
-        EXPECT_TRUE(plx::CheckHeader(s, t, m));
+        EXPECT_TRUE(plx::CheckHeader(s, s.work, t, m));
     }
     // The bi-axial check stops at the zero depth; the unbraced check must not reuse the
     // stresses of the run before.
     s.member.Depth = 0;
     {
         plx::CheckTable t;
-        EXPECT_FALSE(plx::CheckHeader(s, t, m));
+        EXPECT_FALSE(plx::CheckHeader(s, s.work, t, m));
         EXPECT_EQ(RowsOf(t)[5], kUnbraced);
     }
     s.member.Depth = 11.875;
     {
         plx::CheckTable t;
-        EXPECT_TRUE(plx::CheckHeader(s, t, m));
+        EXPECT_TRUE(plx::CheckHeader(s, s.work, t, m));
         EXPECT_EQ(t.rowCount(), 6);
     }
 }

@@ -19,6 +19,12 @@ static void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
+// The design and the working values its checks keep from run to run.
+struct TestDesign : DesignState {
+    CheckWorking work;
+};
+
+
 const QString kMissing =
     QStringLiteral("Some information is missing or invalid.  Please re-enter your selections.");
 
@@ -32,8 +38,8 @@ const QString kPlateText = QStringLiteral(
     "Plate compression value can be set in your system defaults.");
 
 // Constants as the sample catalogue holds them, and its one product (a 2.0E LVL, edgewise).
-DesignState Base() {
-    DesignState s;
+TestDesign Base() {
+    TestDesign s;
     s.BeamStabilityFactor = s.CurvatureFactor = s.FlatUseFactor = s.FormFactor = 1;
     s.TemperatureFactor = s.VolumeFactor = s.WetServiceFactor = 1;
     s.KCE = 0.418;
@@ -64,9 +70,9 @@ DesignState Base() {
 }
 
 // A 20 ft column of three 1.75" x 11.875" plies, 8 ft of wall at 30 psf, 12000 lbs axial.
-DesignState Column() {
-    DesignState s = Base();
-    s.member.MemberType = QStringLiteral("C");
+TestDesign Column() {
+    TestDesign s = Base();
+    s.member.MemberType = plx::MemberKind::Column;
     s.member.Height = s.member.Span = 20;
     s.member.TributaryWidth = 8;
     s.member.AxialLoad = s.member.VerticalLoad = 12000;
@@ -81,9 +87,9 @@ DesignState Column() {
 }
 
 // A 14 ft stud, one 1.75" x 7.25" ply at 16" spacing, 40 psf, 4000 lbs axial.
-DesignState Stud() {
-    DesignState s = Base();
-    s.member.MemberType = QStringLiteral("S");
+TestDesign Stud() {
+    TestDesign s = Base();
+    s.member.MemberType = plx::MemberKind::Stud;
     s.member.Height = s.member.Span = 14;
     s.member.TributaryWidth = 16.0 / 12.0;
     s.member.AxialLoad = s.member.VerticalLoad = 4000;
@@ -103,9 +109,9 @@ struct Checked {
     RecordingMessages msg;
     bool passed = false;
 
-    explicit Checked(DesignState& s, bool showRows = true) { again(s, showRows); }
-    void again(DesignState& s, bool showRows = true) {
-        passed = CheckMember(s, table, msg, showRows);
+    explicit Checked(TestDesign& s, bool showRows = true) { again(s, showRows); }
+    void again(TestDesign& s, bool showRows = true) {
+        passed = CheckMember(s, s.work, table, msg, showRows);
     }
     QStringList rows() const {
         QStringList out;
@@ -124,7 +130,7 @@ struct Checked {
 // ------------------------------------------------------------------- whole runs by hand
 
 TEST(MemberCheck, ColumnMatchesHandCalculation) {
-    DesignState s = Column();
+    TestDesign s = Column();
     Checked run(s);
 
     // L = 20 x 12 = 240 in, b = 3 x 1.75 = 5.25 in, d = 11.875 in.
@@ -177,7 +183,7 @@ TEST(MemberCheck, ColumnMatchesHandCalculation) {
 }
 
 TEST(MemberCheck, StudMatchesHandCalculation) {
-    DesignState s = Stud();
+    TestDesign s = Stud();
     s.KF = 0.6;  // whatever was there; the check decides
     Checked run(s);
 
@@ -228,9 +234,9 @@ namespace {
 
 // A section with round numbers: 2" x 10", 10 ft high, Fc* = 1000 psi and E chosen so that
 // Cp rounds to 0.5: F'c = 500 psi and P' = 2 x 10 x 500 = 10000 lbs exactly.
-DesignState RoundCompression(double axialLoad) {
-    DesignState s = Base();
-    s.member.MemberType = QStringLiteral("C");
+TestDesign RoundCompression(double axialLoad) {
+    TestDesign s = Base();
+    s.member.MemberType = plx::MemberKind::Column;
     s.member.Height = 10;
     s.member.TributaryWidth = 1;
     s.member.Width = 2;
@@ -265,12 +271,12 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
         {"ratio 0.125", 1250, "|Compression (pounds)|~|1250|~|10000|~|12%|~|Passed|", true},
     };
     for (const Case& c : cases) {
-        DesignState s = RoundCompression(c.axialLoad);
+        TestDesign s = RoundCompression(c.axialLoad);
         CheckTable table;
         RecordingMessages msg;
-        CheckSlenderness(s, table, msg, false);
+        CheckSlenderness(s, s.work, table, msg, false);
         EXPECT_EQ(s.work.lambda, s.work.lambdaD) << c.what;
-        EXPECT_EQ(CheckCompression(s, table, msg, true), c.passed) << c.what;
+        EXPECT_EQ(CheckCompression(s, s.work, table, msg, true), c.passed) << c.what;
         ASSERT_EQ(table.rowCount(), 1) << c.what;
         EXPECT_EQ(ItemText(table.rows()[0].cells), QString::fromLatin1(c.row)) << c.what;
         EXPECT_EQ(s.work.Fpc, 500) << c.what;
@@ -287,7 +293,7 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
         {1026, "|Combined Bending & Compression|~|1.03|~|1|~|103%|~|Failed|", false},
     };
     for (const Csi& c : csis) {
-        DesignState s = Base();
+        TestDesign s = Base();
         s.work.fc = 0;  // no axial stress: CSI = fb / F'b
         s.work.Fpc = 500;
         s.work.FcE1 = 800;
@@ -295,7 +301,7 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
         s.work.Fpb = 1000;
         CheckTable table;
         RecordingMessages msg;
-        EXPECT_EQ(CheckCombined(s, table, msg, true), c.passed) << c.fb;
+        EXPECT_EQ(CheckCombined(s, s.work, table, msg, true), c.passed) << c.fb;
         ASSERT_EQ(table.rowCount(), 1) << c.fb;
         EXPECT_EQ(ItemText(table.rows()[0].cells), QString::fromLatin1(c.row)) << c.fb;
     }
@@ -311,7 +317,7 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
         {17, "|Slenderness (DEPTH)|~|34|~|50|~|68%|~|Passed|", true},  // tie: lb = ld = 34
     };
     for (const Slender& c : slenders) {
-        DesignState s = Base();
+        TestDesign s = Base();
         s.member.Height = 10;
         s.member.Depth = 3;
         s.member.TotalWidth = 6;
@@ -319,14 +325,14 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
         s.UnbracedLengthWidth = c.unbraced;
         CheckTable table;
         RecordingMessages msg;
-        EXPECT_EQ(CheckSlenderness(s, table, msg, true), c.passed) << c.unbraced;
+        EXPECT_EQ(CheckSlenderness(s, s.work, table, msg, true), c.passed) << c.unbraced;
         EXPECT_EQ(ItemText(table.rows()[0].cells), QString::fromLatin1(c.row)) << c.unbraced;
     }
 }
 
 TEST(MemberCheck, TieBetweenSlendernessesGoesToDepthWithoutBuiltUpFactor) {
-    DesignState s = Base();
-    s.member.MemberType = QStringLiteral("C");
+    TestDesign s = Base();
+    s.member.MemberType = plx::MemberKind::Column;
     s.member.Height = 10;
     s.member.Width = 3;
     s.member.Plies = 2;
@@ -354,7 +360,7 @@ TEST(MemberCheck, BuiltUpFactorOnlyForSeveralPliesBucklingAcrossThem) {
         {3, 1.75, 5, 1.0},   // lb 11.4 < ld 17.2
     };
     for (const Case& c : cases) {
-        DesignState s = Column();
+        TestDesign s = Column();
         s.member.Plies = c.plies;
         s.member.Width = c.width;
         s.UnbracedLengthWidth = c.unbraced;
@@ -365,7 +371,7 @@ TEST(MemberCheck, BuiltUpFactorOnlyForSeveralPliesBucklingAcrossThem) {
 }
 
 TEST(MemberCheck, ZeroWindGivesSpanRatio999) {
-    DesignState s = Column();
+    TestDesign s = Column();
     s.WindLoad = 0;
     s.DeflectionPressure = 0;
     Checked run(s);
@@ -375,7 +381,7 @@ TEST(MemberCheck, ZeroWindGivesSpanRatio999) {
     EXPECT_TRUE(run.passed);
 
     // A stiff member whose deflection is small is capped at 999 as well.
-    DesignState stiff = Column();
+    TestDesign stiff = Column();
     stiff.member.Height = 8;  // 96 / D > 999
     Checked capped(stiff);
     EXPECT_EQ(capped.table.cell(1, 4), "L/999");
@@ -383,14 +389,14 @@ TEST(MemberCheck, ZeroWindGivesSpanRatio999) {
 
 TEST(MemberCheck, UbcDeflectionUsesFullWindLoad) {
     // Column: with UBC wD = w = 20 lb/in instead of 14: D = 0.6173816 in.
-    DesignState ubc = Column();
+    TestDesign ubc = Column();
     ubc.BuildingCode = QStringLiteral("UBC");
     Checked a(ubc);
     EXPECT_EQ(a.table.cell(1, 2), "0.62");
     EXPECT_EQ(a.table.cell(1, 4), "L/389");  // 240 / 0.6173816 = 388.75
 
     for (const char* code : {"IBC", "BOCA", "UBC97"}) {
-        DesignState s = Column();
+        TestDesign s = Column();
         s.BuildingCode = QString::fromLatin1(code);
         Checked b(s);
         EXPECT_EQ(b.table.cell(1, 2), "0.43") << code;
@@ -399,11 +405,11 @@ TEST(MemberCheck, UbcDeflectionUsesFullWindLoad) {
 
 TEST(MemberCheck, StudTakesItsOwnFactorsAndLimits) {
     // Same section and loads checked as a column and as a stud.
-    DesignState column = Column();
+    TestDesign column = Column();
     column.StudDeflectionLimit = 240.5;
     column.StudDeflectionStatic = 0.5;
-    DesignState stud = column;
-    stud.member.MemberType = QStringLiteral("S");
+    TestDesign stud = column;
+    stud.member.MemberType = plx::MemberKind::Stud;
     Checked c(column), st(stud);
 
     // Cr: F'b x 1.04 = 4832.4770, allowable moment 49689 instead of 47778.
@@ -418,7 +424,7 @@ TEST(MemberCheck, StudTakesItsOwnFactorsAndLimits) {
     EXPECT_EQ(stud.ColumnDeflectionLimit, 240);
 
     // The stud ratio, rounded, gives the allowed deflection when the static limit is larger.
-    DesignState s = Stud();
+    TestDesign s = Stud();
     s.StudDeflectionLimit = 241.5;  // -> 242
     Checked r(s);
     EXPECT_EQ(s.ColumnDeflectionLimit, 242);
@@ -439,8 +445,8 @@ TEST(MemberCheck, PlateLimitOfStudIsEnlarged) {
         {"C", 5000, false},  // fc 394.1
     };
     for (const Case& c : cases) {
-        DesignState s = Stud();
-        s.member.MemberType = QString::fromLatin1(c.type);
+        TestDesign s = Stud();
+        s.member.MemberType = plx::MemberKindFromLetter(QString::fromLatin1(c.type));
         s.member.AxialLoad = c.load;
         s.PlateCompressionExceeded = !c.exceeded;
         Checked run(s);
@@ -455,7 +461,7 @@ TEST(MemberCheck, PlateLimitOfStudIsEnlarged) {
     }
 
     // fc exactly at the limit counts as exceeded: 2" x 10" column, 8700 lbs -> 435 psi.
-    DesignState atLimit = RoundCompression(8700);
+    TestDesign atLimit = RoundCompression(8700);
     atLimit.PlateValue = 435;
     Checked edge(atLimit);
     EXPECT_EQ(atLimit.work.fc, 435);
@@ -464,7 +470,7 @@ TEST(MemberCheck, PlateLimitOfStudIsEnlarged) {
 }
 
 TEST(MemberCheck, PlateMessageAgainOnSecondRunAndKeptFlagWhenCompressionFails) {
-    DesignState s = Stud();
+    TestDesign s = Stud();
     s.member.AxialLoad = 7000;
     Checked run(s);
     run.again(s);
@@ -494,32 +500,32 @@ TEST(MemberCheck, MissingSelectionStopsBendingAndTheOthersRun) {
     const QString comb = "|Combined Bending & Compression|~||~||~||~|Failed|";
     struct Case {
         const char* what;
-        void (*change)(DesignState&);
+        void (*change)(TestDesign&);
         QStringList messages;
         QStringList rows;
     } cases[] = {
         // Fresh working values: I = 0 stops the deflection, F'b = 0 the combined check; shear,
         // slenderness and compression compute with w = 0.
         {"blank description",
-         [](DesignState& s) { s.product.ProductType = "   "; },
+         [](TestDesign& s) { s.product.ProductType = "   "; },
          {kMissing, ErrorText("Deflection"), ErrorText("Combined Bending & Compression")},
          {bend, defl, "|Shear (pounds)|~|0|~|17768|~|0%|~|Passed|",
           "|Slenderness (WIDTH)|~|23|~|50|~|46%|~|Passed|",
           "|Compression (pounds)|~|12000|~|57456|~|21%|~|Passed|", comb}},
         // b = 0 divides everywhere.
         {"zero width",
-         [](DesignState& s) { s.member.Width = 0; },
+         [](TestDesign& s) { s.member.Width = 0; },
          {kMissing, ErrorText("Deflection"), ErrorText("Shear"), ErrorText("Slenderness"),
           ErrorText("Compression"), ErrorText("Combined Bending & Compression")},
          {bend, defl, shear, slen, comp, comb}},
         {"zero plies",
-         [](DesignState& s) { s.member.Plies = 0; },
+         [](TestDesign& s) { s.member.Plies = 0; },
          {kMissing, ErrorText("Deflection"), ErrorText("Shear"), ErrorText("Slenderness"),
           ErrorText("Compression"), ErrorText("Combined Bending & Compression")},
          {bend, defl, shear, slen, comp, comb}},
     };
     for (const Case& c : cases) {
-        DesignState s = Column();
+        TestDesign s = Column();
         c.change(s);
         Checked run(s);
         EXPECT_FALSE(run.passed) << c.what;
@@ -532,7 +538,7 @@ TEST(MemberCheck, MissingSelectionStopsBendingAndTheOthersRun) {
         EXPECT_EQ(run.rows(), c.rows) << c.what;
 
         // With the rows switched off only the failure rows remain.
-        DesignState hidden = Column();
+        TestDesign hidden = Column();
         c.change(hidden);
         Checked quiet(hidden, false);
         QStringList failures;
@@ -544,7 +550,7 @@ TEST(MemberCheck, MissingSelectionStopsBendingAndTheOthersRun) {
 }
 
 TEST(MemberCheck, StoppedCheckLeavesEarlierWorkingValuesForLaterChecks) {
-    DesignState s = Column();
+    TestDesign s = Column();
     Checked good(s);
     const QStringList before = good.rows();
 
@@ -560,12 +566,12 @@ TEST(MemberCheck, StoppedCheckLeavesEarlierWorkingValuesForLaterChecks) {
 }
 
 TEST(MemberCheck, RowsSwitchedOffAppendNothingForPassingOrFailingChecks) {
-    DesignState ok = Column();
+    TestDesign ok = Column();
     Checked quiet(ok, false);
     EXPECT_TRUE(quiet.passed);
     EXPECT_EQ(quiet.table.rowCount(), 0);
 
-    DesignState weak = Column();
+    TestDesign weak = Column();
     weak.member.AxialLoad = 90000;  // fails compression and combined, no error
     Checked failing(weak, false);
     EXPECT_FALSE(failing.passed);
@@ -576,7 +582,7 @@ TEST(MemberCheck, RowsSwitchedOffAppendNothingForPassingOrFailingChecks) {
 TEST(MemberCheck, ShearStressBeyondSixteenBitsIsAShearError) {
     // 1.75" x 3.5", 20 ft, 150 ft of wall at 100 psf: w = 1250 lb/in, V = 1250 x 116.5 =
     // 145625 lb, fv = 3 x 145625 / (2 x 1.75 x 3.5) = 35663 > 32767.
-    DesignState s = Column();
+    TestDesign s = Column();
     s.member.Plies = 1;
     s.member.Depth = 3.5;
     s.member.TributaryWidth = 150;
@@ -588,12 +594,12 @@ TEST(MemberCheck, ShearStressBeyondSixteenBitsIsAShearError) {
     EXPECT_EQ(run.rows().value(2), "|Shear|~||~||~||~|Failed|");
     EXPECT_EQ(run.table.rowCount(), 6);
 
-    DesignState q = s;
+    TestDesign q = s;
     Checked quiet(q, false);
     EXPECT_EQ(quiet.rows(), QStringList{"|Shear|~||~||~||~|Failed|"});
 
     // Just inside: 1100 lb/in gives fv = 31383, a normal row.
-    DesignState in = s;
+    TestDesign in = s;
     in.WindLoad = 88;
     Checked fine(in);
     EXPECT_TRUE(fine.msg.shown.isEmpty());
@@ -601,7 +607,7 @@ TEST(MemberCheck, ShearStressBeyondSixteenBitsIsAShearError) {
 }
 
 TEST(MemberCheck, StudRatioBeyondSixteenBitsIsADeflectionError) {
-    DesignState s = Stud();
+    TestDesign s = Stud();
     s.StudDeflectionLimit = 40000;
     Checked run(s);
     EXPECT_EQ(run.texts(), QStringList{ErrorText("Deflection")});
@@ -612,56 +618,56 @@ TEST(MemberCheck, StudRatioBeyondSixteenBitsIsADeflectionError) {
 TEST(MemberCheck, DegenerateInputsGiveMessagesNeverNanOrInf) {
     struct Case {
         const char* what;
-        void (*change)(DesignState&);
+        void (*change)(TestDesign&);
         QStringList errors;  // checks that stop with their message, in order
     } cases[] = {
         {"zero E",
-         [](DesignState& s) { s.product.ModElas = 0; },
+         [](TestDesign& s) { s.product.ModElas = 0; },
          {"Deflection", "Compression", "Combined Bending & Compression"}},
-        {"zero G", [](DesignState& s) { s.product.ShearModElas = 0; }, {"Deflection"}},
+        {"zero G", [](TestDesign& s) { s.product.ShearModElas = 0; }, {"Deflection"}},
         {"zero depth",
-         [](DesignState& s) { s.member.Depth = 0; },
+         [](TestDesign& s) { s.member.Depth = 0; },
          {"Bending", "Deflection", "Shear", "Slenderness", "Compression",
           "Combined Bending & Compression"}},
         {"zero height",
-         [](DesignState& s) { s.member.Height = 0; },
+         [](TestDesign& s) { s.member.Height = 0; },
          {"Deflection", "Compression", "Combined Bending & Compression"}},
         {"zero C",
-         [](DesignState& s) { s.C = 0; },
+         [](TestDesign& s) { s.C = 0; },
          {"Compression", "Combined Bending & Compression"}},
-        {"zero Fv", [](DesignState& s) { s.product.HorizShr = 0; }, {"Shear"}},
+        {"zero Fv", [](TestDesign& s) { s.product.HorizShr = 0; }, {"Shear"}},
         {"zero Fc",
-         [](DesignState& s) { s.product.CompPar = 0; },
+         [](TestDesign& s) { s.product.CompPar = 0; },
          {"Compression", "Combined Bending & Compression"}},
         {"zero Fb",
-         [](DesignState& s) { s.product.FlexStress = 0; },
+         [](TestDesign& s) { s.product.FlexStress = 0; },
          {"Bending", "Combined Bending & Compression"}},
         {"zero KCE",
-         [](DesignState& s) { s.KCE = 0; },
+         [](TestDesign& s) { s.KCE = 0; },
          {"Compression", "Combined Bending & Compression"}},
         {"zero deflection ratio",
-         [](DesignState& s) { s.ColumnDeflectionLimit = 0; },
+         [](TestDesign& s) { s.ColumnDeflectionLimit = 0; },
          {"Deflection"}},
-        {"zero static limit", [](DesignState& s) { s.ColumnDeflectionStatic = 0; }, {"Deflection"}},
+        {"zero static limit", [](TestDesign& s) { s.ColumnDeflectionStatic = 0; }, {"Deflection"}},
         {"negative depth",
-         [](DesignState& s) { s.member.Depth = -11.875; },
+         [](TestDesign& s) { s.member.Depth = -11.875; },
          {"Bending", "Deflection", "Combined Bending & Compression"}},
-        {"negative wind", [](DesignState& s) { s.WindLoad = -30; }, {}},
+        {"negative wind", [](TestDesign& s) { s.WindLoad = -30; }, {}},
         // Negative stiffness flips signs through every formula without meeting an error.
-        {"negative E", [](DesignState& s) { s.product.ModElas = -2000000; }, {}},
+        {"negative E", [](TestDesign& s) { s.product.ModElas = -2000000; }, {}},
         {"huge height",
-         [](DesignState& s) { s.member.Height = 1e200; },
+         [](TestDesign& s) { s.member.Height = 1e200; },
          {"Bending", "Deflection", "Shear", "Compression", "Combined Bending & Compression"}},
         {"huge wind",
-         [](DesignState& s) { s.WindLoad = 1e306; },
+         [](TestDesign& s) { s.WindLoad = 1e306; },
          {"Bending", "Deflection", "Shear", "Combined Bending & Compression"}},
         {"tiny width",
-         [](DesignState& s) { s.member.Width = 1e-310; },
+         [](TestDesign& s) { s.member.Width = 1e-310; },
          {"Bending", "Deflection", "Shear", "Slenderness", "Compression",
           "Combined Bending & Compression"}},
     };
     for (const Case& c : cases) {
-        DesignState s = Column();
+        TestDesign s = Column();
         c.change(s);
         Checked run(s);
         QStringList want;
@@ -712,7 +718,7 @@ QList<double> Values(const ProductSpec& p) {
 TEST(LoadProductSpec, FromDatabase) {
     plxtest::CatalogueCopy copy;
     auto db = CatalogueWithTestProducts(copy);
-    DesignState s;
+    TestDesign s;
     LoadProductSpec(*db, s, 901);
     EXPECT_EQ(s.product.ProductTypeID, 901);
     EXPECT_EQ(s.product.ProductType, "Test Plank");
@@ -731,7 +737,7 @@ TEST(LoadProductSpec, FromDatabase) {
 TEST(LoadProductSpec, NoRowOrNoIdLeavesValuesAndDatabaseErrorsPass) {
     plxtest::CatalogueCopy copy;
     auto db = CatalogueWithTestProducts(copy);
-    DesignState s;
+    TestDesign s;
     LoadProductSpec(*db, s, 901);
 
     LoadProductSpec(*db, s, 903);  // a product without design values
@@ -757,7 +763,7 @@ TEST(LoadProductSpec, FromProductListRow) {
     const QString item =
         "|0|~|3|~|1.9E Plank|~|101|~|102|~|103|~|104|~|105|~|106|~|107|~|0.108|~|109|~|110|~|"
         "111|~|PLANK|~|0.112|~|2|";
-    DesignState s;
+    TestDesign s;
     LoadProductSpecFromRow(s, ItemCells(item));
     const ProductSpec& p = s.product;
     EXPECT_EQ(p.ProductTypeID, 3);

@@ -32,7 +32,7 @@ protected:
                 SELECT ID, 1, 1, -1, 2 FROM Products UNION ALL SELECT ID, 1, 2, -1, 2 FROM Products;
         )");
         LoadConstants(*db, s);
-        s.member.MemberType = "C";
+        s.member.MemberType = plx::MemberKind::Column;
         s.member.Height = s.member.Span = 10;
         s.member.TributaryWidth = 1;
         s.member.AxialLoad = s.member.VerticalLoad = 1000;
@@ -59,7 +59,7 @@ protected:
         lists->tick(lists->depths, 0, true);
     }
     void run() {
-        SearchContext ctx{*db, s, *lists, table, grid, msg, {}};
+        SearchContext ctx{*db, s, work, *lists, table, grid, msg, {}};
         SearchSolutions(ctx);
     }
     QStringList gridRow(int r) const {
@@ -71,6 +71,7 @@ protected:
     plxtest::CatalogueCopy copy;
     std::unique_ptr<Database> db;
     DesignState s;
+    CheckWorking work;
     std::unique_ptr<SelectionLists> lists;
     CheckTable table;
     SolutionGrid grid;
@@ -100,7 +101,7 @@ TEST_F(Search, GridShowsCostFailureAndNotOfferedAndRechecksTheCheapest) {
     EXPECT_EQ(gridRow(1), (QStringList{"2.5\" Strong (Plies: 2)", "2,469.00", "4,938.00"}));
     EXPECT_EQ(gridRow(2), (QStringList{"2.5\" Weak (Plies: 1)", "X", "X"}));
 
-    EXPECT_EQ(s.CheckOutcome, "PASS");
+    EXPECT_EQ(s.CheckOutcome, plx::Outcome::Pass);
     EXPECT_EQ(table.caption(), "Structural Check (2.5\" x 4\" Strong (Plies: 1))");
     ASSERT_EQ(table.rowCount(), 6);
     EXPECT_EQ(table.cell(0, 1), "Bending (ft. pounds)");
@@ -153,7 +154,7 @@ TEST_F(Search, NothingPassesLeavesTheTableAndFails) {
     tickProducts({2, 5});
     tickAllSizes();
     run();
-    EXPECT_EQ(s.CheckOutcome, "FAIL");
+    EXPECT_EQ(s.CheckOutcome, plx::Outcome::Fail);
     EXPECT_EQ(table.caption(), "Before");
     // Rows are not shown during a search, but the blank product's error rows stay.
     ASSERT_GT(table.rowCount(), 1);
@@ -174,7 +175,7 @@ TEST_F(Search, AllRowAloneAndProductWithoutSizesAddNothing) {
     tickProducts({1});
     run();  // nothing ticked in the size lists
     EXPECT_EQ(grid.rowCount(), 0);
-    EXPECT_EQ(s.CheckOutcome, "FAIL");
+    EXPECT_EQ(s.CheckOutcome, plx::Outcome::Fail);
     EXPECT_TRUE(db->query("SELECT * FROM Solution_List").isEmpty());
 }
 

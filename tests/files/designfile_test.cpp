@@ -28,7 +28,7 @@ namespace {
 // A 3-ply LVL column, 20 ft high, IBC wind 90 Mph exposure C.
 DesignState ColumnIbc() {
     DesignState s;
-    s.member.MemberType = QStringLiteral("C");
+    s.member.MemberType = plx::MemberKind::Column;
     s.member.TributaryWidth = 4;
     s.member.Height = 20;
     s.member.Width = 1.75;
@@ -72,7 +72,7 @@ DesignState ColumnIbc() {
 // A 2x6 stud under the Wisconsin code's fixed 20 psf.
 DesignState StudWisconsin() {
     DesignState s = ColumnIbc();
-    s.member.MemberType = QStringLiteral("S");
+    s.member.MemberType = plx::MemberKind::Stud;
     s.member.TributaryWidth = 1.33333333333333;
     s.member.Height = 16;
     s.member.Plies = 1;
@@ -453,7 +453,7 @@ TEST_F(DesignFile, MemberTypeHookRunsOnceBetweenLineOneAndLineTwo) {
     int calls = 0;
     auto hook = [&](DesignState& s) {
         ++calls;
-        EXPECT_EQ(s.member.MemberType, QStringLiteral("H"));
+        EXPECT_EQ(s.member.MemberType, plx::MemberKind::Header);
         EXPECT_EQ(s.member.TributaryWidth, -1);  // line 2 not stored yet
         s.KF = 0.6;                              // reloaded constants: the file's value wins
         s.ColumnDeflectionLimit = 240;           // not in the file: stays
@@ -575,7 +575,7 @@ TEST_F(DesignFile, OpenReportsAFailureAndKeepsWhatWasRead) {
         QStringLiteral("Type mismatch: line 12 (\"CompressionParallel=n/a\") is not a number."));
     EXPECT_EQ(msg.shown[0].buttons, plx::MsgButtons::Ok);
     // lines 1 to 11 were stored; line 12 and on were not
-    EXPECT_EQ(s.member.MemberType, QStringLiteral("C"));
+    EXPECT_EQ(s.member.MemberType, plx::MemberKind::Column);
     EXPECT_EQ(s.member.TributaryWidth, 4);
     EXPECT_EQ(s.member.Plies, 3);
     EXPECT_EQ(s.CompressionPerpPerpendicular, 480);
@@ -602,7 +602,7 @@ TEST_F(DesignFile, OpenOfAMissingFileChangesNothing) {
         EXPECT_EQ(msg.shown[0].title, QStringLiteral("File Not Found"));
         EXPECT_EQ(msg.shown[0].text, QStringLiteral("File does not exist."));
         EXPECT_FALSE(called);
-        EXPECT_EQ(s.member.MemberType, QString());
+        EXPECT_EQ(s.member.MemberType, plx::MemberKind::None);
         EXPECT_EQ(s.member.TributaryWidth, -1);
     }
 }

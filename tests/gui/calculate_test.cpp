@@ -115,13 +115,13 @@ TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombinat
     // Watch the window while the search runs: status window up, Calculate locked.
     int progressCalls = 0, nestedSearches = 0;
     bool statusShown = true, calculateLocked = true;
-    auto progress = presenter->hooks.searchProgress;
-    auto started = presenter->hooks.searchStarted;
-    presenter->hooks.searchStarted = [&] {
+    auto progress = presenter->session.observer.searchProgress;
+    auto started = presenter->session.observer.searchStarted;
+    presenter->session.observer.searchStarted = [&] {
         ++nestedSearches;
         started();
     };
-    presenter->hooks.searchProgress = [&](int done, int total) {
+    presenter->session.observer.searchProgress = [&](int done, int total) {
         progress(done, total);
         ++progressCalls;
         auto* status = window->findChild<plx::StatusWindow*>("frmStatus");

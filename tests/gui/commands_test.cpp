@@ -29,9 +29,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray written = f.readAll();
-    EXPECT_EQ(written, plx::DesignFileText(session.state,
-                                           {presenter->form.cboNailSize, presenter->form.cboSuppHW,
-                                            presenter->form.chkSHW}));
+    EXPECT_EQ(written, plx::DesignFileText(session.state, presenter->conn.Extras()));
     EXPECT_TRUE(written.startsWith("MemberType=C\r\n"));
 
     // A cancelled open changes nothing; the save dialog then proposes the last path.

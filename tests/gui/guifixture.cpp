@@ -40,7 +40,8 @@ void MainWindowTest::SetUp() {
     ASSERT_FALSE(failure) << failure->text.toStdString();
     failure = session.openCatalogue();
     ASSERT_FALSE(failure) << failure->text.toStdString();
-    presenter = std::make_unique<plx::MainPresenter>(session, msg);
+    design = std::make_unique<plx::DesignSession>(session, msg, dialogSeam);
+    presenter = std::make_unique<plx::MainPresenter>(*design);
     window = std::make_unique<plx::MainWindow>(*presenter, msg, &dialogs);
     presenter->Load();
     window->show();
@@ -51,6 +52,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     window.reset();
     presenter.reset();
+    design.reset();
 }
 
 void MainWindowTest::typeInto(const QString& name, const QString& keys, bool clearFirst) {

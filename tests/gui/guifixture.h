@@ -80,6 +80,8 @@ class MainWindowTest : public ::testing::Test {
     plx::Session session;
     TestMessages msg;
     FakeDialogs dialogs;
+    plx::ScriptedDialogs dialogSeam;  // modal dialogs, answered by the test
+    std::unique_ptr<plx::DesignSession> design;
     std::unique_ptr<plx::MainPresenter> presenter;
     std::unique_ptr<plx::MainWindow> window;
 };

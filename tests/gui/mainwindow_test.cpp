@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, DurationFactorsArePickedFromTheirLists) {
     comp->setCurrentIndex(2);
     Q_EMIT comp->activated(2);
     EXPECT_DOUBLE_EQ(session.state.CompressionDurationFactor, 1.15);
-    EXPECT_EQ(presenter->form.cboCDComp, "1.15");
+    EXPECT_EQ(presenter->member.form.cboCDComp, "1.15");
 }
 
 TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheWindow) {

@@ -15,24 +15,25 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(session.readInstallation(install.ini).has_value());
         ASSERT_FALSE(session.openCatalogue().has_value());
-        p = std::make_unique<MainPresenter>(session, msg);
+        design = std::make_unique<DesignSession>(session, msg, dialogs);
+        p = std::make_unique<MainPresenter>(*design);
         p->Load();
     }
     /// Types into a box the way the window does: focus in, new text, focus out.
     void type(Box box, const QString& text) {
-        p->EnterBox(box);
-        QString* field = box == Box::ColHeight   ? &p->form.txtColHeight
-                         : box == Box::TribWidth ? &p->form.txtTribWidth
-                         : box == Box::AxialComp ? &p->form.txtAxialComp
-                         : box == Box::ULengthb  ? &p->form.txtULengthb
-                                                 : &p->form.txtULengthd;
+        p->member.EnterBox(box);
+        QString* field = box == Box::ColHeight   ? &p->member.form.txtColHeight
+                         : box == Box::TribWidth ? &p->member.form.txtTribWidth
+                         : box == Box::AxialComp ? &p->member.form.txtAxialComp
+                         : box == Box::ULengthb  ? &p->member.form.txtULengthb
+                                                 : &p->member.form.txtULengthd;
         *field = text;
-        p->TextEdited();
+        p->member.TextEdited();
         switch (box) {
-            case Box::ColHeight: p->LeaveColHeight(); break;
-            case Box::TribWidth: p->LeaveTribWidth(); break;
-            case Box::AxialComp: p->LeaveAxialComp(); break;
-            default: p->LeaveUnbracedLength(box); break;
+            case Box::ColHeight: p->member.LeaveColHeight(); break;
+            case Box::TribWidth: p->member.LeaveTribWidth(); break;
+            case Box::AxialComp: p->member.LeaveAxialComp(); break;
+            default: p->member.LeaveUnbracedLength(box); break;
         }
     }
     QString lastText() const { return msg.shown.isEmpty() ? QString() : msg.shown.last().text; }
@@ -40,6 +41,8 @@ protected:
     plxtest::TempInstallation install;
     Session session;
     RecordingMessages msg;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DesignSession> design;
     std::unique_ptr<MainPresenter> p;
 };
 
@@ -60,61 +63,61 @@ TEST_F(Presenter, StartsOnTheBuildingCodeTabWithColumnsListed) {
     EXPECT_TRUE(p->form.tabEnabled[0]);
     EXPECT_FALSE(p->form.tabEnabled[1] || p->form.tabEnabled[2] || p->form.tabEnabled[3]);
     EXPECT_FALSE(p->form.calculateEnabled);
-    EXPECT_EQ(p->lists.products.cell(0, "Product_Desc"), "ALL");
-    EXPECT_GT(p->lists.products.rowCount(), 1);
-    EXPECT_EQ(p->lists.plies.cell(0, "Ply_Val"), "All");
-    EXPECT_EQ(p->form.txtKCE, "0.418");
-    EXPECT_EQ(p->form.cboCDComp, "1.60");
-    EXPECT_EQ(p->form.cboCDBend, "1.60");
+    EXPECT_EQ(p->session.lists.products.cell(0, "Product_Desc"), "ALL");
+    EXPECT_GT(p->session.lists.products.rowCount(), 1);
+    EXPECT_EQ(p->session.lists.plies.cell(0, "Ply_Val"), "All");
+    EXPECT_EQ(p->member.form.txtKCE, "0.418");
+    EXPECT_EQ(p->member.form.cboCDComp, "1.60");
+    EXPECT_EQ(p->member.form.cboCDBend, "1.60");
 }
 
 TEST_F(Presenter, HeightLeaveRulesPerMemberType) {
     struct Case {
-        const char* type;
+        MemberKind type;
         const char* typed;
         const char* box;
         QString message;
         double feet;
     } cases[] = {
-        {"C", "10 6", "10' 6\"", "", 10.5},
-        {"C", "70", "60'", kMax60, 60},
-        {"C", "2", "4'", kMin4, 4},
-        {"C", "", "4'", "", 4},
-        {"C", "5 X", "4'", kMin4, 4},  // refused characters read as zero
-        {"H", "35", "30'", kMax30, 30},
-        {"H", "", "1'", "", 1},
-        {"S", "8' 6 1/2\"", "8' 6 1/2\"", "", 8 + 6.5 / 12},
+        {MemberKind::Column, "10 6", "10' 6\"", "", 10.5},
+        {MemberKind::Column, "70", "60'", kMax60, 60},
+        {MemberKind::Column, "2", "4'", kMin4, 4},
+        {MemberKind::Column, "", "4'", "", 4},
+        {MemberKind::Column, "5 X", "4'", kMin4, 4},  // refused characters read as zero
+        {MemberKind::Header, "35", "30'", kMax30, 30},
+        {MemberKind::Header, "", "1'", "", 1},
+        {MemberKind::Stud, "8' 6 1/2\"", "8' 6 1/2\"", "", 8 + 6.5 / 12},
     };
     for (const auto& c : cases) {
         p->ChooseMemberType(c.type);
         msg.clear();
-        p->form.txtColHeight = "12";  // something else was there before
+        p->member.form.txtColHeight = "12";  // something else was there before
         type(Box::ColHeight, c.typed);
-        EXPECT_EQ(p->form.txtColHeight, c.box) << c.type << " " << c.typed;
-        EXPECT_EQ(lastText(), c.message) << c.type << " " << c.typed;
+        EXPECT_EQ(p->member.form.txtColHeight, c.box) << MemberLetter(c.type).toStdString() << " " << c.typed;
+        EXPECT_EQ(lastText(), c.message) << MemberLetter(c.type).toStdString() << " " << c.typed;
         EXPECT_DOUBLE_EQ(session.state.member.Height, c.feet) << c.typed;
         EXPECT_DOUBLE_EQ(session.state.member.Span, c.feet) << c.typed;
     }
 }
 
 TEST_F(Presenter, RefusedLengthTextKeepsTheFocusAndEndsNothing) {
-    p->ChooseWisconsin();
+    p->code.ChooseWisconsin();
     msg.clear();
     type(Box::ColHeight, "10FT");  // a pasted text the key filter never saw
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Invalid Entry");
     EXPECT_TRUE(msg.shown[0].text.startsWith("Invalid Input string format."));
-    EXPECT_EQ(p->form.focusBox, Box::ColHeight);
-    EXPECT_EQ(p->form.txtColHeight, "10FT");
+    EXPECT_EQ(p->member.form.focusBox, Box::ColHeight);
+    EXPECT_EQ(p->member.form.txtColHeight, "10FT");
 }
 
 TEST_F(Presenter, ColumnHeightAdjustsTheUnbracedWidthLength) {
     DesignState& s = session.state;
-    p->ChooseMemberType("C");
+    p->ChooseMemberType(MemberKind::Column);
     s.UnbracedLengthWidth = 12;
-    p->form.txtColHeight = "20'";
+    p->member.form.txtColHeight = "20'";
     type(Box::ColHeight, "10");
-    EXPECT_EQ(p->form.txtULengthb, "10'");
+    EXPECT_EQ(p->member.form.txtULengthb, "10'");
     EXPECT_EQ(s.UnbracedLengthWidth, 10);
     s.UnbracedLengthWidth = 12;
     type(Box::ColHeight, "30");
@@ -122,11 +125,11 @@ TEST_F(Presenter, ColumnHeightAdjustsTheUnbracedWidthLength) {
     s.UnbracedLengthWidth = 5;
     type(Box::ColHeight, "6");
     EXPECT_EQ(s.UnbracedLengthWidth, 6);  // the smaller of the height and 8'
-    EXPECT_EQ(p->form.txtULengthd, "6'");
+    EXPECT_EQ(p->member.form.txtULengthd, "6'");
 }
 
 TEST_F(Presenter, UnbracedLengthLimits) {
-    p->ChooseMemberType("S");
+    p->ChooseMemberType(MemberKind::Stud);
     type(Box::ColHeight, "9");
     struct Case {
         Box box;
@@ -144,7 +147,7 @@ TEST_F(Presenter, UnbracedLengthLimits) {
     for (const auto& c : cases) {
         msg.clear();
         type(c.box, c.typed);
-        EXPECT_EQ(c.box == Box::ULengthb ? p->form.txtULengthb : p->form.txtULengthd, c.box_after)
+        EXPECT_EQ(c.box == Box::ULengthb ? p->member.form.txtULengthb : p->member.form.txtULengthd, c.box_after)
             << c.typed;
         EXPECT_EQ(lastText(), c.message) << c.typed;
     }
@@ -156,16 +159,16 @@ TEST_F(Presenter, UnbracedLengthLimits) {
     EXPECT_EQ(msg.shown[0].text,
               "Maximum input is 10'.  Please re-enter a number less than or equal to 10'.  The "
               "value will be reset to the maximum allowed.");
-    EXPECT_EQ(p->form.txtULengthb, "10'");
+    EXPECT_EQ(p->member.form.txtULengthb, "10'");
     EXPECT_EQ(session.state.UnbracedLengthWidth, 10);
 }
 
 TEST_F(Presenter, StudTributaryWidthAboveTwoFeetIsRefusedButKept) {
-    p->ChooseMemberType("S");
+    p->ChooseMemberType(MemberKind::Stud);
     type(Box::TribWidth, "30\"");
     EXPECT_EQ(lastText(), "24\" is the MAX value for this property.  Please change the value to "
                           "continue.");
-    EXPECT_EQ(p->form.txtTribWidth, "2' 6\"");
+    EXPECT_EQ(p->member.form.txtTribWidth, "2' 6\"");
     EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
     // Zero is refused but the box is still formatted, and the width kept is still too wide.
     msg.clear();
@@ -173,22 +176,22 @@ TEST_F(Presenter, StudTributaryWidthAboveTwoFeetIsRefusedButKept) {
     ASSERT_EQ(msg.shown.size(), 2);
     EXPECT_EQ(msg.shown[0].text, "Zero is not a valid input.");
     EXPECT_EQ(msg.shown[1].text.left(3), "24\"");
-    EXPECT_EQ(p->form.txtTribWidth, "0");
+    EXPECT_EQ(p->member.form.txtTribWidth, "0");
     EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
     EXPECT_EQ(session.state.WindLoadPLF, 0);
 }
 
 TEST_F(Presenter, HeaderAxialZeroIsOnePlf) {
-    p->ChooseMemberType("H");
+    p->ChooseMemberType(MemberKind::Header);
     type(Box::AxialComp, "0");
     EXPECT_EQ(session.state.member.VerticalLoad, 1);
     EXPECT_EQ(session.state.member.AxialLoad, 1);
 }
 
 TEST_F(Presenter, CalculationsTabOpensWhenAllFiveBoxesAreFilled) {
-    p->ChooseWisconsin();
+    p->code.ChooseWisconsin();
     EXPECT_EQ(p->form.currentTab, kTabInformation);
-    EXPECT_EQ(p->form.txtWLpsf, "20");
+    EXPECT_EQ(p->code.form.txtWLpsf, "20");
     type(Box::ColHeight, "16");
     type(Box::TribWidth, "16\"");
     EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);
@@ -197,7 +200,7 @@ TEST_F(Presenter, CalculationsTabOpensWhenAllFiveBoxesAreFilled) {
     EXPECT_TRUE(p->form.tabEnabled[kTabCalculations]);
     EXPECT_EQ(session.state.UnbracedLengthWidth, 8);
     EXPECT_EQ(session.state.UnbracedLengthDepth, 16);
-    p->form.txtULengthd = "";
+    p->member.form.txtULengthd = "";
     p->UpdateCalculationsTab();
     EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);
 }
@@ -219,49 +222,49 @@ TEST_F(Presenter, WindLoadIsHeldBetweenFiveAndOneHundredFourteen) {
         EXPECT_EQ(msg.shown[0].title, "Error");
         EXPECT_EQ(msg.shown[0].text, c.text);
         EXPECT_EQ(p->form.currentTab, kTabInformation);
-        EXPECT_EQ(p->form.txtWLpsf, c.box);
+        EXPECT_EQ(p->code.form.txtWLpsf, c.box);
         EXPECT_DOUBLE_EQ(session.state.DeflectionPressure, session.state.WindLoad * 0.7);
     }
 }
 
 TEST_F(Presenter, MemberTypeSwitchSetsCaptionsAndUnbracedBoxes) {
-    p->form.txtColHeight = "12'";
-    p->ChooseMemberType("S");
-    EXPECT_EQ(p->form.txtULengthb, "1'");
-    EXPECT_EQ(p->form.txtULengthd, "12'");
-    EXPECT_EQ(p->form.lblRCH, "Stud Height");
+    p->member.form.txtColHeight = "12'";
+    p->ChooseMemberType(MemberKind::Stud);
+    EXPECT_EQ(p->member.form.txtULengthb, "1'");
+    EXPECT_EQ(p->member.form.txtULengthd, "12'");
+    EXPECT_EQ(p->member.diagram.lblRCH, "Stud Height");
     EXPECT_EQ(p->form.tabCaption[1], "Stud Information");
-    EXPECT_EQ(p->form.lblRTWPos, QPoint(144, 312));
-    p->ChooseMemberType("H");
-    EXPECT_FALSE(p->form.txtULengthbEnabled);
-    EXPECT_FALSE(p->form.txtULengthdEnabled);
-    EXPECT_EQ(p->form.txtULengthb, "12'");
-    EXPECT_EQ(p->form.fraAxialCompCaption, "Vertical PLF:");
-    EXPECT_EQ(p->form.lblLoadUnit, "plf");
+    EXPECT_EQ(p->member.diagram.layout, MemberKind::Stud);
+    p->ChooseMemberType(MemberKind::Header);
+    EXPECT_FALSE(p->member.form.txtULengthbEnabled);
+    EXPECT_FALSE(p->member.form.txtULengthdEnabled);
+    EXPECT_EQ(p->member.form.txtULengthb, "12'");
+    EXPECT_EQ(p->member.form.fraAxialCompCaption, "Vertical PLF:");
+    EXPECT_EQ(p->member.form.lblLoadUnit, "plf");
     EXPECT_EQ(p->form.tabCaption[2], "Header Calculations");
-    EXPECT_EQ(p->form.lblTribWidthAlign, Qt::AlignRight);
-    EXPECT_EQ(p->SetAxialLoadCompressionUnitsByMemberType("600"), "600 plf");
+    EXPECT_EQ(p->member.diagram.layout, MemberKind::Header);
+    EXPECT_EQ(p->member.SetAxialLoadCompressionUnitsByMemberType("600"), "600 plf");
 }
 
 TEST_F(Presenter, CalculateNeedsATickInEveryList) {
-    p->Calculate();
+    p->calc.Calculate();
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Missing Data VerifyCalcInfo");
     EXPECT_EQ(msg.shown[0].text, "Product Type is MISSING.");
     EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
-    p->lists.tick(p->lists.products, 1, true);
+    p->session.lists.tick(p->session.lists.products, 1, true);
     msg.clear();
-    p->Calculate();
+    p->calc.Calculate();
     EXPECT_EQ(lastText(), "Width is MISSING.");
 }
 
 TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
-    p->ChooseWisconsin();
+    p->code.ChooseWisconsin();
     type(Box::ColHeight, "12");
     type(Box::TribWidth, "2");
     type(Box::AxialComp, "2000");
     p->SelectTab(kTabCalculations);
-    SelectionLists& l = p->lists;
+    SelectionLists& l = p->session.lists;
     l.tick(l.products, 1, true);
     l.tick(l.widths, 1, true);
     l.tick(l.depths, 1, true);
@@ -269,9 +272,9 @@ TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
     msg.clear();
     EXPECT_FALSE(p->MayPrint());
     EXPECT_EQ(lastText(), "You MUST run the calculations before you can print.");
-    p->Calculate();
-    if (p->checkTable.caption() == "Not a valid product combination") {
-        EXPECT_EQ(p->checkTable.rowCount(), 0);
+    p->calc.Calculate();
+    if (p->session.checkTable.caption() == "Not a valid product combination") {
+        EXPECT_EQ(p->session.checkTable.rowCount(), 0);
         EXPECT_FALSE(p->form.tabEnabled[kTabConnections]);
         EXPECT_FALSE(p->MayPrint());
         EXPECT_EQ(lastText(), "You cannot print this calculation.  You have chosen a product, "
@@ -282,41 +285,41 @@ TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
 }
 
 TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
-    p->ChooseWisconsin();
+    p->code.ChooseWisconsin();
     type(Box::ColHeight, "14");
     type(Box::TribWidth, "4");
     type(Box::AxialComp, "5000");
     p->SelectTab(kTabCalculations);
     ASSERT_TRUE(p->form.calculateEnabled);
-    SelectionLists& l = p->lists;
+    SelectionLists& l = p->session.lists;
     l.tick(l.products, l.products.find("Product_Desc", "2.0E LVL"), true);
     l.tick(l.widths, l.widths.find("Width_Val", "1.75"), true);
     l.tick(l.plies, l.plies.find("Ply_Val", "3"), true);
     l.tick(l.depths, l.depths.find("Depth_Val", "9.25"), true);
-    p->Calculate();
-    ASSERT_EQ(p->checkTable.rowCount(), 6);
-    EXPECT_EQ(p->checkTable.caption(), "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
+    p->calc.Calculate();
+    ASSERT_EQ(p->session.checkTable.rowCount(), 6);
+    EXPECT_EQ(p->session.checkTable.caption(), "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
     EXPECT_TRUE(p->form.tabEnabled[kTabConnections]);
-    EXPECT_FALSE(p->form.calcTabEnabled[kCalcSolutionList]);
+    EXPECT_FALSE(p->calc.form.calcTabEnabled[kCalcSolutionList]);
     QStringList single;
-    for (int r = 0; r < 6; ++r) single << p->checkTable.rows()[r].cells.join("|");
+    for (int r = 0; r < 6; ++r) single << p->session.checkTable.rows()[r].cells.join("|");
 
     // A search over two depths, then a click on the 9.25" cell gives the same rows.
     l.tick(l.depths, l.depths.find("Depth_Val", "11.875"), true);
-    p->Calculate();
-    ASSERT_GT(p->solutionGrid.rowCount(), 0);
-    EXPECT_TRUE(p->form.calcTabEnabled[kCalcSolutionList]);
+    p->calc.Calculate();
+    ASSERT_GT(p->session.solutionGrid.rowCount(), 0);
+    EXPECT_TRUE(p->calc.form.calcTabEnabled[kCalcSolutionList]);
     int col = -1;
-    for (int c = 2; c < p->solutionGrid.columnCount(); ++c)
-        if (p->solutionGrid.column(c).caption == "9.25\"") col = c;
+    for (int c = 2; c < p->session.solutionGrid.columnCount(); ++c)
+        if (p->session.solutionGrid.column(c).caption == "9.25\"") col = c;
     ASSERT_GE(col, 0);
-    p->ClickSolutionCell(0, 1);  // the description column does nothing
-    p->ClickSolutionCell(0, col);
+    p->calc.ClickSolutionCell(0, 1);  // the description column does nothing
+    p->calc.ClickSolutionCell(0, col);
     QStringList clicked;
-    for (int r = 0; r < p->checkTable.rowCount(); ++r)
-        clicked << p->checkTable.rows()[r].cells.join("|");
+    for (int r = 0; r < p->session.checkTable.rowCount(); ++r)
+        clicked << p->session.checkTable.rows()[r].cells.join("|");
     EXPECT_EQ(clicked, single);
-    EXPECT_EQ(p->form.currentCalcTab, kCalcCurrentSolution);
+    EXPECT_EQ(p->calc.form.currentCalcTab, kCalcCurrentSolution);
 }
 
 TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
@@ -329,33 +332,33 @@ TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
     session.state.member.Span = 99;  // left from an earlier design
     ASSERT_TRUE(p->OpenDesign(path, true));
     const DesignState& s = session.state;
-    EXPECT_EQ(s.member.MemberType, "H");
+    EXPECT_EQ(s.member.MemberType, plx::MemberKind::Header);
     EXPECT_EQ(s.member.Span, 12);      // the file's rough opening, not the stale span
     EXPECT_EQ(s.KCE, 0.418);           // the database's value stands
     EXPECT_EQ(s.KF, 0.6);              // the file's value
-    EXPECT_EQ(p->form.txtKf, "0.6");
+    EXPECT_EQ(p->member.form.txtKf, "0.6");
     EXPECT_DOUBLE_EQ(s.DeflectionPressure, s.WindLoad * 0.7);
     EXPECT_EQ(p->form.currentTab, kTabInformation);
     EXPECT_TRUE(p->form.tabEnabled[kTabCalculations]);
-    EXPECT_EQ(p->form.txtColHeight, "12'");
-    EXPECT_EQ(p->form.lblLoadUnit, "plf");
+    EXPECT_EQ(p->member.form.txtColHeight, "12'");
+    EXPECT_EQ(p->member.form.lblLoadUnit, "plf");
     EXPECT_EQ(p->form.tabCaption[1], "Header Information");
-    EXPECT_EQ(p->form.cboCDComp, "1.15");
-    EXPECT_FALSE(p->form.blnReadingFromFile);
+    EXPECT_EQ(p->member.form.cboCDComp, "1.15");
+    EXPECT_FALSE(p->member.form.blnReadingFromFile);
     // The design's product and size are ticked again.
-    EXPECT_EQ(p->lists.products.count(), 1);
-    EXPECT_EQ(p->lists.widths.count(), 1);
-    EXPECT_EQ(p->lists.plies.count(), 1);
-    EXPECT_EQ(p->lists.depths.count(), 1);
-    EXPECT_EQ(p->form.lblColDepth, "11.875\"");
-    EXPECT_EQ(p->form.lblColWidth, "5.25\"");
+    EXPECT_EQ(p->session.lists.products.count(), 1);
+    EXPECT_EQ(p->session.lists.widths.count(), 1);
+    EXPECT_EQ(p->session.lists.plies.count(), 1);
+    EXPECT_EQ(p->session.lists.depths.count(), 1);
+    EXPECT_EQ(p->member.diagram.lblColDepth, "11.875\"");
+    EXPECT_EQ(p->member.diagram.lblColWidth, "5.25\"");
 }
 
 TEST_F(Presenter, NoPlyCountForTheMemberTypeSaysPliesMissing) {
     session.db->execScript("UPDATE Product_Sizes SET Max_Ply_ID_Header = 0");
-    p->ChooseMemberType("H");
-    EXPECT_LE(p->lists.plies.rowCount(), 1);  // at most the "All" row
-    SelectionLists& l = p->lists;
+    p->ChooseMemberType(MemberKind::Header);
+    EXPECT_LE(p->session.lists.plies.rowCount(), 1);  // at most the "All" row
+    SelectionLists& l = p->session.lists;
     ASSERT_GT(l.products.rowCount(), 1);
     l.tick(l.products, 1, true);
     ASSERT_GT(l.widths.rowCount(), 1);
@@ -363,9 +366,9 @@ TEST_F(Presenter, NoPlyCountForTheMemberTypeSaysPliesMissing) {
     ASSERT_GT(l.depths.rowCount(), 1);
     l.tick(l.depths, 1, true);
     msg.clear();
-    p->Calculate();
+    p->calc.Calculate();
     EXPECT_EQ(lastText(), "Plies is MISSING.");
-    EXPECT_EQ(p->checkTable.rowCount(), 0);
+    EXPECT_EQ(p->session.checkTable.rowCount(), 0);
 }
 
 TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
@@ -379,7 +382,7 @@ TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
     ASSERT_TRUE(p->OpenDesign(path, true));
     EXPECT_EQ(session.state.WindLoad, 18.1);
     EXPECT_DOUBLE_EQ(session.state.DeflectionPressure, 18.1 * 0.7);
-    EXPECT_EQ(p->form.txtWLpsf, "18.1");
+    EXPECT_EQ(p->code.form.txtWLpsf, "18.1");
 
     // A UBC design takes its deflection pressure from the UBC gust coefficient.
     text.replace("BuildingCode=IBC", "BuildingCode=UBC");
@@ -393,9 +396,9 @@ TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
 }
 
 TEST_F(Presenter, OpeningWithoutHardwareKeepsTheHardwareText) {
-    p->form.cboSuppHW = "Generic Hardware A tie";
-    p->form.cboNailSize = "8d Common";
+    p->conn.form.cboSuppHW = "Generic Hardware A tie";
+    p->conn.form.cboNailSize = "8d Common";
     ASSERT_TRUE(p->OpenDesign(PLX_SOURCE_DIR "/examples/column-ibc.kpw", true));
-    EXPECT_EQ(p->form.cboSuppHW, "Generic Hardware A tie");
-    EXPECT_EQ(p->form.cboNailSize, "16d Common");
+    EXPECT_EQ(p->conn.form.cboSuppHW, "Generic Hardware A tie");
+    EXPECT_EQ(p->conn.form.cboNailSize, "16d Common");
 }

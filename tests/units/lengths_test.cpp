@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/designstate.h"
 
 using namespace plx;
 
@@ -23,16 +22,12 @@ void ExpectEntry(const Entry& e) {
     const QString typed = QString::fromLatin1(e.text);
     EXPECT_DOUBLE_EQ(DecimalInches(typed), e.inches);
 
-    DesignState s;
-    s.InputUnitCode = 6;  // the sequence resets it
     QString box = typed;
-    const double feet = LengthFeet(s, box);
+    const double feet = LengthFeet(box);
     EXPECT_EQ(box, QString::fromLatin1(e.display));
     // The feet come from the display's value, 0 when the display reads zero.
     const double wantFeet = QString::fromLatin1(e.display) == "0" ? 0 : e.inches / 12;
     EXPECT_NEAR(feet, wantFeet, 1e-12 * std::max(1.0, std::abs(wantFeet)));
-    EXPECT_EQ(s.InputUnitCode, 0);
-    EXPECT_EQ(s.LastLengthInches, 0);
 }
 
 }  // namespace
@@ -103,12 +98,9 @@ TEST(Lengths, RefusedTextsThrowAndLeaveTheBoxAlone) {
         } catch (const LengthError& e) {
             EXPECT_STREQ(e.what(), "Invalid Input string format.");
         }
-        DesignState s;
-        s.LastLengthInches = 7;
         QString box = QString::fromLatin1(text);
-        EXPECT_THROW(LengthFeet(s, box), LengthError);
+        EXPECT_THROW(LengthFeet(box), LengthError);
         EXPECT_EQ(box, QString::fromLatin1(text));
-        EXPECT_EQ(s.LastLengthInches, 7);
     }
     EXPECT_EQ(LengthError::source(), "UOMTool");
     EXPECT_DOUBLE_EQ(DecimalInches("10 FT"), 120);
@@ -137,10 +129,10 @@ TEST(Lengths, DisplayOfInches) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inches);
-        DesignState s;
-        s.LastLengthInches = 99;
-        EXPECT_EQ(DisplayLength(s, c.inches), QString::fromLatin1(c.display));
-        EXPECT_DOUBLE_EQ(s.LastLengthInches, c.last);
+        double last = 99;
+        EXPECT_EQ(DisplayLength(c.inches, 0, last), QString::fromLatin1(c.display));
+        EXPECT_DOUBLE_EQ(last, c.last);
+        EXPECT_EQ(DisplayLength(c.inches), QString::fromLatin1(c.display));
     }
     // Unit code 6 writes decimal inches instead.
     double last = 0;

@@ -1,0 +1,47 @@
+#pragma once
+/// What the column, stud and header checks share: the tolerance on a check's ratio, the rows
+/// they append, and the working values one check of a run leaves for the checks after it.
+
+#include <QString>
+
+#include "units/itemtext.h"
+
+namespace plx {
+
+/// A check passes while its ratio stays within 2 % over the control value.
+inline constexpr double kRatioTolerance = 1.02;
+inline bool WithinTolerance(double ratio) { return ratio <= kRatioTolerance; }
+
+/// The fifth cell of a check row.
+inline QString VerdictText(bool passed) {
+    return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
+}
+
+/// A check row: name, design value, control value, percentage, verdict.
+inline QString CheckRowText(const QString& name, const QString& design, const QString& control,
+                            const QString& percent, bool passed) {
+    return ItemText({name, design, control, percent, VerdictText(passed)});
+}
+
+/// The row of a check that could not be computed.
+inline QString FailureRowText(const QString& name) {
+    return CheckRowText(name, QString(), QString(), QString(), false);
+}
+
+/// Values one check of a run leaves for the checks after it.
+struct CheckWorking {
+    double w = 0;   // lateral load per inch of height
+    double M = 0;   // moment, inch-pounds
+    double I = 0;   // moment of inertia
+    double fb = 0;  // bending stress
+    double Fpb = 0; // F'b
+    double lambdaB = 0, lambdaD = 0, lambda = 0;
+    double FcStar = 0, FcE = 0, FcE1 = 0, Fpc = 0, fc = 0;
+    // header checks
+    double L = 0;       // design span, feet
+    double fb1 = 0;     // vertical bending stress
+    double FbStar = 0;  // FlexStress times size factor
+    bool headerPassed = true;
+};
+
+}  // namespace plx

@@ -1,0 +1,208 @@
+#include "shell/designsession.h"
+
+#include "catalogue/constants.h"
+#include "catalogue/lookups.h"
+#include "engine/headercheck.h"
+#include "engine/membercheck.h"
+#include "engine/search.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+const QString kInch = QStringLiteral("\"");
+}
+
+DesignSession::DesignSession(Session& r, Messages& m, Dialogs& d)
+    : run(r), s(r.state), db(*r.db), msg(m), dialogs(d), lists(*r.db, r.state) {
+    lists.onResultsInvalidated = [this] {
+        checkTable.clear();
+        checkTable.setCaption(QString());
+        solutionGrid.clear();
+        solutionGrid.setCaption(QString());
+    };
+}
+
+void DesignSession::Reset() {
+    s = DesignState{};
+    s.member.MemberType = MemberKind::Column;
+    work_ = CheckWorking{};
+}
+
+void DesignSession::LoadConstants() { plx::LoadConstants(db, s); }
+
+void DesignSession::ClearResults() {
+    checkTable.clear();
+    solutionGrid.clear();
+}
+
+bool DesignSession::Open(const QString& path, DesignFileExtras& extras,
+                         const std::function<void()>& afterMemberType) {
+    const bool ok = OpenDesignFile(path, s, extras, msg, [&](DesignState&) {
+        if (afterMemberType) afterMemberType();
+    });
+    // The file's height is the header's span too; a stale span from an earlier design must
+    // not be checked.
+    if (ok) s.member.Span = s.member.Height;
+    return ok;
+}
+
+bool DesignSession::Save(const QString& path, const DesignFileExtras& extras) {
+    QString error;
+    if (WriteDesignFile(path, s, extras, &error)) return true;
+    msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveFile"), error);
+    return false;
+}
+
+bool DesignSession::DeriveWindLoad() {
+    // Wisconsin's load is fixed. The computations of the other codes (UBC, IBC, BOCA, SBCCI)
+    // come with their wind dialogs; until then the load typed in the psf box stands.
+    return false;
+}
+
+bool DesignSession::VerifyCalcInfo() {
+    struct {
+        TickList* list;
+        const char* text;
+    } order[] = {{&lists.products, "Product Type is MISSING."},
+                 {&lists.widths, "Width is MISSING."},
+                 {&lists.plies, "Plies is MISSING."},
+                 {&lists.depths, "Depth is MISSING."}};
+    for (const auto& o : order)
+        if (o.list->count() == 0) {
+            msg.show(MsgIcon::Critical, QStringLiteral("Missing Data VerifyCalcInfo"),
+                     QString::fromLatin1(o.text));
+            return false;
+        }
+    return true;
+}
+
+QString DesignSession::CheckCaption() const {
+    const MemberData& m = s.member;
+    return QStringLiteral("Structural Check (") + NumText(m.Width) + kInch + QStringLiteral(" x ") +
+           NumText(m.Depth) + kInch + QStringLiteral(" ") + s.product.ProductType +
+           QStringLiteral(" (Plies: ") + NumText(m.Plies) + QStringLiteral("))");
+}
+
+void DesignSession::CheckSize() {
+    if (s.member.MemberType == MemberKind::Header)
+        CheckHeader(s, work_, checkTable, msg);
+    else if (IsColumnOrStud(s.member.MemberType))
+        CheckMember(s, work_, checkTable, msg, true);
+}
+
+CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
+    MemberData& m = s.member;
+    CalculationResult result;
+    checkTable.clear();
+    checkTable.setCaption(QString());
+    solutionGrid.clear();
+    try {
+        if (!VerifyCalcInfo()) return result;
+        result.verified = true;
+        const bool single = SelectionLists::CountSelected(lists.products) < 2 &&
+                            SelectionLists::CountSelected(lists.widths) < 2 &&
+                            SelectionLists::CountSelected(lists.plies) < 2 &&
+                            SelectionLists::CountSelected(lists.depths) < 2;
+        if (single) {
+            int row = -1;
+            for (int i = 0; i < lists.products.rowCount(); ++i)
+                if (lists.products.selected(i) &&
+                    lists.products.cell(i, QStringLiteral("Product_Desc")).toUpper() !=
+                        QLatin1String("ALL")) {
+                    row = i;
+                    break;
+                }
+            s.CheckOutcome = Outcome::Fail;
+            if (row >= 0) {
+                result.checkedProductRow = row;
+                const qint16 productId = ToInt16(
+                    LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
+                const QStringList cells = lists.products.cells(row);
+                LoadProductSpecFromRow(s, cells, lists.products.columns());
+                m.Width = lists.SelectedWidth();
+                m.Depth = lists.SelectedDepth();
+                m.Plies = ToInt16(lists.SelectedPlies());
+                if (IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
+                                GetDepthID(db, m.Depth), m.Plies)) {
+                    LoadProductSpecFromRow(s, cells, lists.products.columns());
+                    result.sizeShown = true;
+                    if (steps.sizeShown) steps.sizeShown();
+                    ApplySquareSectionRule(s);
+                    CheckSize();
+                    s.CheckOutcome = Outcome::Pass;
+                }
+            }
+        } else {
+            result.searched = true;
+            if (steps.searchBegins) steps.searchBegins();
+            SearchContext ctx{db, s, work_, lists, checkTable, solutionGrid, msg, {}};
+            ctx.hooks.processEvents = observer.processEvents;
+            ctx.hooks.progress = observer.searchProgress;
+            ctx.hooks.showCurrentSolution = steps.showCurrentSolution;
+            ctx.hooks.enableSolutionList = steps.enableSolutionList;
+            ctx.hooks.refreshDisplay = [&] {
+                result.sizeShown = true;
+                if (steps.sizeShown) steps.sizeShown();
+            };
+            if (observer.searchStarted) observer.searchStarted();
+            struct Done {
+                CalculationObserver& o;
+                ~Done() {
+                    if (o.searchFinished) o.searchFinished();
+                }
+            } done{observer};
+            SearchSolutions(ctx);
+        }
+        MarkFailedRows(checkTable);
+        checkTable.setCaption(s.CheckOutcome == Outcome::Pass
+                                  ? CheckCaption()
+                                  : QStringLiteral("Not a valid product combination"));
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
+                 QString::fromUtf8(e.what()));
+        s.CheckOutcome = Outcome::Fail;
+    }
+    return result;
+}
+
+bool DesignSession::CheckSolutionCell(int row, int column) {
+    // Only the depth columns name a combination; the description column holds no depth.
+    if (row < 0 || row >= solutionGrid.rowCount() || column < 2 ||
+        column >= solutionGrid.columnCount())
+        return false;
+    MemberData& m = s.member;
+    try {
+        QString caption = solutionGrid.column(column).caption;
+        caption.chop(1);
+        const QString desc = solutionGrid.cell(row, QStringLiteral("Product_Desc"));
+        QString widthPart = desc.section(QLatin1Char(' '), 0, 0);
+        widthPart.chop(1);
+        // The ply count stands between "(Plies: " and the closing ")".
+        const int at = desc.lastIndexOf(QStringLiteral("(Plies: "));
+        const QString pliesText = at < 0 ? QString() : desc.mid(at + 8, desc.size() - at - 9);
+        m.Depth = ParseNumber(caption).value_or(0);
+        m.Width = ParseNumber(widthPart).value_or(0);
+        m.Plies = ToInt16(ParseNumber(pliesText).value_or(0));
+        const qint16 productId =
+            ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
+        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
+                         GetDepthID(db, m.Depth), m.Plies)) {
+            msg.show(MsgIcon::Information, QStringLiteral("No Solution Available"),
+                     QStringLiteral("There is no solution available for this configuration."));
+            return false;
+        }
+        LoadProductSpec(db, s, productId);
+        checkTable.setCaption(CheckCaption());
+        checkTable.clear();
+        CheckSize();
+        MarkFailedRows(checkTable);
+        return true;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - grdSolutionList"),
+                 QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+}  // namespace plx

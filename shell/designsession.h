@@ -1,0 +1,96 @@
+#pragma once
+/// The use cases the window and the command line share, over the one design state: open and
+/// save a design, calculate (one combination in full, or the search), check a combination of
+/// the solution grid, derive the wind load. Presenters translate the forms' events into these
+/// calls; nothing else writes a design file or runs a check.
+
+#include <QString>
+#include <functional>
+
+#include "catalogue/selection.h"
+#include "design/dialogs.h"
+#include "design/messages.h"
+#include "engine/checkrow.h"
+#include "engine/checktable.h"
+#include "engine/solutiongrid.h"
+#include "files/designfile.h"
+#include "shell/session.h"
+
+namespace plx {
+
+/// What a long calculation tells whoever shows it.
+struct CalculationObserver {
+    std::function<void()> processEvents;  // let pending window events run
+    std::function<void()> searchStarted;
+    std::function<void(int done, int total)> searchProgress;
+    std::function<void()> searchFinished;
+};
+
+/// What the form showing a calculation does at its steps.
+struct CalculationSteps {
+    std::function<void()> searchBegins;         // the solution list becomes current
+    std::function<void()> sizeShown;            // the diagram shows the member's size
+    std::function<void()> showCurrentSolution;  // "Current Solution" becomes current
+    std::function<void()> enableSolutionList;
+};
+
+/// How Calculate went.
+struct CalculationResult {
+    bool verified = false;       // every list had a tick
+    bool searched = false;       // several combinations were searched
+    int checkedProductRow = -1;  // the product row of a single check, -1 when none
+    bool sizeShown = false;      // a size was checked and may be drawn
+};
+
+class DesignSession {
+  public:
+    DesignSession(Session& run, Messages& msg, Dialogs& dialogs);
+
+    Session& run;
+    DesignState& s;
+    Database& db;
+    Messages& msg;
+    Dialogs& dialogs;
+    SelectionLists lists;
+    CheckTable checkTable;
+    SolutionGrid solutionGrid;
+    CalculationObserver observer;
+
+    /// A fresh design, as a newly started program has.
+    void Reset();
+    /// Reloads the design constants ("Constants"). Throws DbError or MathError.
+    void LoadConstants();
+    /// Empties the check table and the solution grid.
+    void ClearResults();
+
+    /// Reads a design file into the design state. `afterMemberType` runs once when the member
+    /// type is known, before any other value is stored. A header's span is its rough
+    /// opening. Missing and unreadable files are reported; returns false then.
+    bool Open(const QString& path, DesignFileExtras& extras,
+              const std::function<void()>& afterMemberType);
+    /// Writes the design atomically; a failure is reported and nothing is lost.
+    bool Save(const QString& path, const DesignFileExtras& extras);
+
+    /// Ticks the lists say which combinations: one is checked in full, several are searched.
+    /// Sets CheckOutcome, the check table and its caption. Reports every failure.
+    CalculationResult Calculate(const CalculationSteps& steps = {});
+    /// A depth cell of the solution grid: checks that combination in full. Returns whether a
+    /// size was checked.
+    bool CheckSolutionCell(int row, int column);
+
+    /// The building code's wind-load computation, run when a value it depends on changes.
+    /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the
+    /// typed load stands. Returns whether a load was derived.
+    bool DeriveWindLoad();
+
+    /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
+    QString CheckCaption() const;
+
+  private:
+    bool VerifyCalcInfo();
+    void CheckSize();
+
+    CheckWorking work_;
+};
+
+}  // namespace plx

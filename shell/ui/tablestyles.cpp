@@ -1,0 +1,56 @@
+#include "shell/ui/tablestyles.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+#include "engine/checktable.h"
+
+namespace plx {
+
+QVariant CheckTableLook::data(const QModelIndex& index, int role) const {
+    const int c = index.column();
+    const auto style = [&] {
+        return static_cast<CellStyle>(
+            QIdentityProxyModel::data(index, CheckTable::kCellStyleRole).toInt());
+    };
+    switch (role) {
+        case Qt::FontRole:
+            if (c == 0 || (c == 4 && style() == CellStyle::Failed)) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        case Qt::ForegroundRole:
+            if (c == 4 && style() == CellStyle::Failed) return QBrush(QColor(Qt::white));
+            return {};
+        case Qt::BackgroundRole:
+            if (c == 4 && style() == CellStyle::Failed) return QBrush(QColor(192, 0, 0));
+            if (c == 4 && style() == CellStyle::Highlight) return QBrush(QColor(255, 255, 160));
+            return {};
+        case Qt::TextAlignmentRole:
+            return c == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+        default:
+            return QIdentityProxyModel::data(index, role);
+    }
+}
+
+QVariant SolutionGridLook::data(const QModelIndex& index, int role) const {
+    switch (role) {
+        case Qt::TextAlignmentRole:
+            return index.column() == 1 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                       : QVariant(Qt::AlignCenter);
+        case Qt::ForegroundRole: {
+            const QString text = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+            if (index.column() >= 2 && text == QLatin1String("X")) return QBrush(QColor(192, 0, 0));
+            if (index.column() >= 2 && text == QLatin1String("NA"))
+                return QBrush(QColor(128, 128, 128));
+            return {};
+        }
+        default:
+            return QIdentityProxyModel::data(index, role);
+    }
+}
+
+}  // namespace plx
