@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "catalogue/constants.h"
 #include "catalogue/lookups.h"
 #include "catalogue/selection.h"
 #include "engine/headercheck.h"
 #include "engine/membercheck.h"
 #include "engine/search.h"
-#include "catalogue/constants.h"
 #include "units/numbers.h"
 
 using namespace plx;
@@ -48,9 +48,10 @@ struct Fixture {
                           .arg(d + 1)
                           .arg(NumText(3.5 + d * 1.0));
         for (int p = 1; p <= kProducts; ++p) {
-            script += QStringLiteral("INSERT INTO Products VALUES (%1, 'Product %1', %2, %1, -1, 1);")
-                          .arg(p)
-                          .arg(NumText(0.4 + 0.05 * p));
+            script +=
+                QStringLiteral("INSERT INTO Products VALUES (%1, 'Product %1', %2, %1, -1, 1);")
+                    .arg(p)
+                    .arg(NumText(0.4 + 0.05 * p));
             script += QStringLiteral(
                           "INSERT INTO Product_Specs VALUES (%1, 1, 125000, %2, 2900, 750, 480, "
                           "3000, 285, 0.136, 2600, 190, 480, 0.136);")
@@ -107,8 +108,8 @@ void BM_SearchSolutions(benchmark::State& state) {
     const int n = kProducts * kWidths * kPlies * kDepths;
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_combination"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(state.iterations() * n),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_SearchSolutions)->Unit(benchmark::kMillisecond);
 
@@ -130,12 +131,12 @@ void BM_SearchLiteral(benchmark::State& state) {
                     s.member.TotalWidth = s.member.Width * s.member.Plies;
                     for (int dr = 1; dr < l.depths.rowCount(); ++dr) {
                         s.member.Depth = ParseNumber(l.depths.cell(dr, "Depth_Val")).value_or(0);
-                        const QString sizeSql =
-                            "SELECT * FROM Product_Sizes WHERE Product_ID = " +
-                            l.products.cell(pr, "Product_ID") + " AND Width_ID = " +
-                            l.widths.cell(wr, "Width_ID") + " AND Depth_ID = " +
-                            l.depths.cell(dr, "Depth_ID") + " AND [Column] = -1 AND Max_Ply_ID_Column >= " +
-                            QString::number(s.member.Plies);
+                        const QString sizeSql = "SELECT * FROM Product_Sizes WHERE Product_ID = " +
+                                                l.products.cell(pr, "Product_ID") +
+                                                " AND Width_ID = " + l.widths.cell(wr, "Width_ID") +
+                                                " AND Depth_ID = " + l.depths.cell(dr, "Depth_ID") +
+                                                " AND [Column] = -1 AND Max_Ply_ID_Column >= " +
+                                                QString::number(s.member.Plies);
                         bool passed = false;
                         QString code = "NA";
                         if (!f.db->query(sizeSql).isEmpty()) {
@@ -146,12 +147,13 @@ void BM_SearchLiteral(benchmark::State& state) {
                         }
                         const double section = s.member.TotalWidth * s.member.Depth;
                         const Money cost =
-                            passed ? ProductPrice(*f.db, s.product.ProductTypeID, section) : Money{};
+                            passed ? ProductPrice(*f.db, s.product.ProductTypeID, section)
+                                   : Money{};
                         f.db->execScript(
                             "INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, "
                             "Total_Width, Section_Size, Cost, Pass, SolutionPossible) VALUES (" +
-                            NumText(s.product.ProductTypeID) + ", " + NumText(s.member.Width) + ", " +
-                            NumText(s.member.Plies) + ", " + NumText(s.member.Depth) + ", " +
+                            NumText(s.product.ProductTypeID) + ", " + NumText(s.member.Width) +
+                            ", " + NumText(s.member.Plies) + ", " + NumText(s.member.Depth) + ", " +
                             NumText(s.member.TotalWidth) + ", " + NumText(section) + ", " +
                             cost.text() + ", " + (passed ? "-1" : "0") + ", '" + code + "')");
                     }
@@ -165,8 +167,8 @@ void BM_SearchLiteral(benchmark::State& state) {
     const int n = kProducts * kWidths * kPlies * kDepths;
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_combination"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(state.iterations() * n),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMillisecond)->Iterations(3);
 

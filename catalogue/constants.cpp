@@ -9,30 +9,48 @@ void LoadConstants(Database& db, DesignState& s) {
     const int nameCol = st.columnIndex(QStringLiteral("Const_Name"));
     const int valueCol = st.columnIndex(QStringLiteral("Const_Value"));
     if (nameCol < 0 || valueCol < 0)
-        throw DbError(QStringLiteral("The table \"Constants\" lacks the column \"%1\".")
-                          .arg(nameCol < 0 ? QStringLiteral("Const_Name")
-                                           : QStringLiteral("Const_Value")));
+        throw DbError(
+            QStringLiteral("The table \"Constants\" lacks the column \"%1\".")
+                .arg(nameCol < 0 ? QStringLiteral("Const_Name") : QStringLiteral("Const_Value")));
     while (st.next()) {
         const QString key = st.value(nameCol).toString().trimmed().toUpper();
         const double v = st.num(valueCol);
-        if (key == QLatin1String("BLC")) s.BuckleLengthCoef = v;
-        else if (key == QLatin1String("BSF")) s.BeamStabilityFactor = ToInt16(v);
-        else if (key == QLatin1String("C")) s.C = v;
-        else if (key == QLatin1String("CURV")) s.CurvatureFactor = ToInt16(v);
-        else if (key == QLatin1String("DEFL")) s.ColumnDeflectionLimit = ToInt16(v);
-        else if (key == QLatin1String("FLAT")) s.FlatUseFactor = ToInt16(v);
-        else if (key == QLatin1String("FORM")) s.FormFactor = ToInt16(v);
-        else if (key == QLatin1String("KCE")) s.KCE = v;
-        else if (key == QLatin1String("KF")) s.KF = v;
-        else if (key == QLatin1String("TEMP")) s.TemperatureFactor = ToInt16(v);
-        else if (key == QLatin1String("VOL")) s.VolumeFactor = ToInt16(v);
-        else if (key == QLatin1String("WSF")) s.WetServiceFactor = ToInt16(v);
-        else if (key == QLatin1String("PL")) s.PlateValue = v;
-        else if (key == QLatin1String("COLDEFLSTATIC")) s.ColumnDeflectionStatic = v;
-        else if (key == QLatin1String("STUDDEFLSTATIC")) s.StudDeflectionStatic = v;
-        else if (key == QLatin1String("HDRDEFLSTATIC")) s.HeaderDeflectionStatic = v;
-        else if (key == QLatin1String("STUDDEFL")) s.StudDeflectionLimit = v;
-        else if (key == QLatin1String("HDRDEFL")) s.HeaderDeflectionLimit = v;
+        if (key == QLatin1String("BLC"))
+            s.BuckleLengthCoef = v;
+        else if (key == QLatin1String("BSF"))
+            s.BeamStabilityFactor = ToInt16(v);
+        else if (key == QLatin1String("C"))
+            s.C = v;
+        else if (key == QLatin1String("CURV"))
+            s.CurvatureFactor = ToInt16(v);
+        else if (key == QLatin1String("DEFL"))
+            s.ColumnDeflectionLimit = ToInt16(v);
+        else if (key == QLatin1String("FLAT"))
+            s.FlatUseFactor = ToInt16(v);
+        else if (key == QLatin1String("FORM"))
+            s.FormFactor = ToInt16(v);
+        else if (key == QLatin1String("KCE"))
+            s.KCE = v;
+        else if (key == QLatin1String("KF"))
+            s.KF = v;
+        else if (key == QLatin1String("TEMP"))
+            s.TemperatureFactor = ToInt16(v);
+        else if (key == QLatin1String("VOL"))
+            s.VolumeFactor = ToInt16(v);
+        else if (key == QLatin1String("WSF"))
+            s.WetServiceFactor = ToInt16(v);
+        else if (key == QLatin1String("PL"))
+            s.PlateValue = v;
+        else if (key == QLatin1String("COLDEFLSTATIC"))
+            s.ColumnDeflectionStatic = v;
+        else if (key == QLatin1String("STUDDEFLSTATIC"))
+            s.StudDeflectionStatic = v;
+        else if (key == QLatin1String("HDRDEFLSTATIC"))
+            s.HeaderDeflectionStatic = v;
+        else if (key == QLatin1String("STUDDEFL"))
+            s.StudDeflectionLimit = v;
+        else if (key == QLatin1String("HDRDEFL"))
+            s.HeaderDeflectionLimit = v;
     }
 }
 

@@ -23,9 +23,9 @@ QVariant ColumnValue(sqlite3_stmt* st, int i) {
         case SQLITE_FLOAT:
             return QVariant(sqlite3_column_double(st, i));
         case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                sqlite3_column_bytes(st, i)));
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                  sqlite3_column_bytes(st, i)));
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
                                        sqlite3_column_bytes(st, i)));
@@ -47,7 +47,9 @@ int DbRow::index(const QString& name) const {
     return -1;
 }
 
-bool DbRow::has(const QString& name) const { return index(name) >= 0; }
+bool DbRow::has(const QString& name) const {
+    return index(name) >= 0;
+}
 
 QVariant DbRow::value(const QString& name) const {
     int i = index(name);
@@ -68,9 +70,13 @@ QString DbRow::text(const QString& name) const {
     return v.toString();
 }
 
-qint16 DbRow::int16(const QString& name) const { return ToInt16(num(name)); }
+qint16 DbRow::int16(const QString& name) const {
+    return ToInt16(num(name));
+}
 
-bool DbRow::flag(const QString& name) const { return num(name) != 0; }
+bool DbRow::flag(const QString& name) const {
+    return num(name) != 0;
+}
 
 // ---------------------------------------------------------------- Statement
 
@@ -154,7 +160,9 @@ void Statement::reset() {
     sqlite3_clear_bindings(st_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(st_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(st_);
+}
 
 QString Statement::columnName(int i) const {
     return QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -168,7 +176,9 @@ int Statement::columnIndex(const QString& name) const {
     return cols_.value(name.toLower(), -1);
 }
 
-QVariant Statement::value(int i) const { return ColumnValue(st_, i); }
+QVariant Statement::value(int i) const {
+    return ColumnValue(st_, i);
+}
 
 QVariant Statement::value(const QString& name) const {
     int i = columnIndex(name);
@@ -202,9 +212,9 @@ sqlite3* OpenKeyed(const QString& path, const QString& key, int flags) {
     if (rc != SQLITE_OK) {
         QString msg = ErrText(db);
         sqlite3_close(db);
-        throw DbError(QStringLiteral("The product database \"%1\" could not be opened: %2")
-                          .arg(path, msg),
-                      rc);
+        throw DbError(
+            QStringLiteral("The product database \"%1\" could not be opened: %2").arg(path, msg),
+            rc);
     }
     QByteArray k = key.toUtf8();
     sqlite3_key(db, k.constData(), k.size());
@@ -260,7 +270,9 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& k
     return out;
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::close() {
     cache_.clear();
@@ -333,7 +345,9 @@ bool Database::hasTable(const QString& name) {
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) { db_.execScript(QStringLiteral("BEGIN")); }
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.execScript(QStringLiteral("BEGIN"));
+}
 
 Transaction::~Transaction() {
     if (!done_) {

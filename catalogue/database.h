@@ -18,19 +18,19 @@ struct sqlite3_stmt;
 namespace plx {
 
 class DbError : public std::runtime_error {
-public:
+  public:
     explicit DbError(const QString& text, int code = 0)
         : std::runtime_error(text.toStdString()), code_(code) {}
     int code() const { return code_; }
     QString text() const { return QString::fromStdString(what()); }
 
-private:
+  private:
     int code_;
 };
 
 /// One row of a result, detached from its statement.
 class DbRow {
-public:
+  public:
     DbRow() = default;
     DbRow(QStringList names, QVariantList values);
     bool has(const QString& name) const;
@@ -42,14 +42,14 @@ public:
     const QStringList& names() const { return names_; }
     const QVariantList& values() const { return values_; }
 
-private:
+  private:
     int index(const QString& name) const;
     QStringList names_;
     QVariantList values_;
 };
 
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, sqlite3_stmt* st, QString sql);
     Statement(Statement&& o) noexcept;
@@ -73,7 +73,7 @@ public:
     double num(int i) const;
     DbRow row() const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
     QString sql_;
@@ -81,7 +81,7 @@ private:
 };
 
 class Database {
-public:
+  public:
     /// Opens an existing encrypted database file. Throws DbError with a message that says
     /// what is wrong: missing file, wrong password or not a database, damaged file.
     static std::unique_ptr<Database> open(const QString& path, const QString& key);
@@ -107,7 +107,7 @@ public:
     sqlite3* handle() const { return db_; }
     QString path() const { return path_; }
 
-private:
+  private:
     Database() = default;
     sqlite3* db_ = nullptr;
     QString path_;
@@ -116,12 +116,12 @@ private:
 
 /// BEGIN on construction, ROLLBACK on destruction unless committed.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     void commit();
 
-private:
+  private:
     Database& db_;
     bool done_ = false;
 };

@@ -3,21 +3,21 @@
 namespace plx {
 
 QString GetOrientationDesc(Database& db, qint16 id) {
-    auto r = db.first(QStringLiteral(
-                          "SELECT Orientation_Desc FROM Valid_Orientations WHERE Orientation_ID = ?"),
-                      {static_cast<int>(id)});
+    auto r = db.first(
+        QStringLiteral("SELECT Orientation_Desc FROM Valid_Orientations WHERE Orientation_ID = ?"),
+        {static_cast<int>(id)});
     return r ? r->text(QStringLiteral("Orientation_Desc")) : QString();
 }
 
 qint16 GetWidthID(Database& db, double width) {
-    auto r = db.first(QStringLiteral("SELECT Width_ID FROM Valid_Widths WHERE Width_Desc = ?"),
-                      {width});
+    auto r =
+        db.first(QStringLiteral("SELECT Width_ID FROM Valid_Widths WHERE Width_Desc = ?"), {width});
     return r ? r->int16(QStringLiteral("Width_ID")) : qint16(0);
 }
 
 qint16 GetDepthID(Database& db, double depth) {
-    auto r = db.first(QStringLiteral("SELECT Depth_ID FROM Valid_Depths WHERE Depth_Desc = ?"),
-                      {depth});
+    auto r =
+        db.first(QStringLiteral("SELECT Depth_ID FROM Valid_Depths WHERE Depth_Desc = ?"), {depth});
     return r ? r->int16(QStringLiteral("Depth_ID")) : qint16(0);
 }
 
@@ -43,8 +43,8 @@ bool IsValidSize(Database& db, MemberKind memberType, qint16 productId, qint16 w
         base + QStringLiteral(" AND [Column] <> 0 AND Max_Ply_ID_Column >= ?"),
         base + QStringLiteral(" AND [Stud] <> 0 AND Max_Ply_ID_Stud >= ?"),
         base + QStringLiteral(" AND [Header] <> 0 AND Max_Ply_ID_Header >= ?")};
-    const int type = memberType == MemberKind::Column ? 0
-                     : memberType == MemberKind::Stud ? 1
+    const int type = memberType == MemberKind::Column   ? 0
+                     : memberType == MemberKind::Stud   ? 1
                      : memberType == MemberKind::Header ? 2
                                                         : -1;
     Statement& st = db.cached(type < 0 ? base : byType[type]);
@@ -59,14 +59,14 @@ bool IsValidSize(Database& db, MemberKind memberType, qint16 productId, qint16 w
 
 const QStringList& CatalogueTables() {
     static const QStringList t{
-        QStringLiteral("Products"),         QStringLiteral("Product_Specs"),
-        QStringLiteral("Product_Sizes"),    QStringLiteral("Valid_Widths"),
-        QStringLiteral("Valid_Depths"),     QStringLiteral("Valid_Orientations"),
-        QStringLiteral("Constants"),        QStringLiteral("Solution_List"),
-        QStringLiteral("Nail_Sizes"),       QStringLiteral("Supplemental_HW"),
-        QStringLiteral("Gust_Values"),      QStringLiteral("Trib_Widths"),
-        QStringLiteral("Notes"),            QStringLiteral("Library"),
-        QStringLiteral("Nailing_Reqs"),     QStringLiteral("Nailing_Reqs_Descriptions"),
+        QStringLiteral("Products"),        QStringLiteral("Product_Specs"),
+        QStringLiteral("Product_Sizes"),   QStringLiteral("Valid_Widths"),
+        QStringLiteral("Valid_Depths"),    QStringLiteral("Valid_Orientations"),
+        QStringLiteral("Constants"),       QStringLiteral("Solution_List"),
+        QStringLiteral("Nail_Sizes"),      QStringLiteral("Supplemental_HW"),
+        QStringLiteral("Gust_Values"),     QStringLiteral("Trib_Widths"),
+        QStringLiteral("Notes"),           QStringLiteral("Library"),
+        QStringLiteral("Nailing_Reqs"),    QStringLiteral("Nailing_Reqs_Descriptions"),
         QStringLiteral("User_Information")};
     return t;
 }

@@ -12,9 +12,9 @@
 namespace plx {
 
 QString GetOrientationDesc(Database& db, qint16 orientationId);  // "" when none
-qint16 GetWidthID(Database& db, double width);                     // 0 when none
-qint16 GetDepthID(Database& db, double depth);                     // 0 when none
-double GetDepthDesc(Database& db, qint16 depthId);                 // 0 when none
+qint16 GetWidthID(Database& db, double width);                   // 0 when none
+qint16 GetDepthID(Database& db, double depth);                   // 0 when none
+double GetDepthDesc(Database& db, qint16 depthId);               // 0 when none
 /// Section size x the product's price, rounded to 4 places (halves to even); 0 when none.
 Money ProductPrice(Database& db, qint16 productId, double sectionSize);
 /// Whether the product offers that width and depth for the member type with at least that

@@ -47,10 +47,14 @@ SelectionLists::SelectionLists(Database& db, DesignState& s)
 
 QString SelectionLists::memberTest(const QString& prefix) const {
     switch (s_.member.MemberType) {
-        case MemberKind::Column: return prefix + QStringLiteral("[Column] <> 0");
-        case MemberKind::Stud: return prefix + QStringLiteral("[Stud] <> 0");
-        case MemberKind::Header: return prefix + QStringLiteral("[Header] <> 0");
-        case MemberKind::None: break;
+        case MemberKind::Column:
+            return prefix + QStringLiteral("[Column] <> 0");
+        case MemberKind::Stud:
+            return prefix + QStringLiteral("[Stud] <> 0");
+        case MemberKind::Header:
+            return prefix + QStringLiteral("[Header] <> 0");
+        case MemberKind::None:
+            break;
     }
     return {};  // another letter adds no member test
 }

@@ -14,7 +14,7 @@ namespace plx {
 const QStringList& ProductListColumns();
 
 class SelectionLists {
-public:
+  public:
     SelectionLists(Database& db, DesignState& s);
 
     TickList products;  // Selected, Product_ID, Product_Desc, ... RowNumber
@@ -45,7 +45,7 @@ public:
     double SelectedDepth();
     double SelectedPlies();
 
-private:
+  private:
     QString memberTest(const QString& prefix) const;
     Database& db_;
     DesignState& s_;

@@ -6,7 +6,9 @@
 namespace plx {
 
 namespace {
-QString TickText(bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString TickText(bool on) {
+    return on ? QStringLiteral("-1") : QStringLiteral("0");
+}
 }  // namespace
 
 TickList::TickList(const QStringList& columns, QObject* parent) : ItemTable(columns, parent) {}
@@ -28,7 +30,9 @@ bool TickList::selected(int row) const {
     return row >= 0 && row < rows_.size() && rows_[row].value(0) == QLatin1String("-1");
 }
 
-void TickList::setSelected(int row, bool on) { setCell(row, 0, TickText(on)); }
+void TickList::setSelected(int row, bool on) {
+    setCell(row, 0, TickText(on));
+}
 
 void TickList::setAll(bool on) {
     for (QStringList& r : rows_) r[0] = TickText(on);

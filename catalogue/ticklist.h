@@ -25,8 +25,8 @@ class TickList : public ItemTable {
     int count() const;  // ticked rows
 
     // QAbstractTableModel
-    using ItemTable::rowCount;
     using ItemTable::columnCount;
+    using ItemTable::rowCount;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

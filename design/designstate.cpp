@@ -26,26 +26,38 @@ MemberKind MemberKindFromLetter(const QString& letter) {
 
 QString MemberLetter(MemberKind kind) {
     switch (kind) {
-        case MemberKind::Column: return QStringLiteral("C");
-        case MemberKind::Stud: return QStringLiteral("S");
-        case MemberKind::Header: return QStringLiteral("H");
-        case MemberKind::None: break;
+        case MemberKind::Column:
+            return QStringLiteral("C");
+        case MemberKind::Stud:
+            return QStringLiteral("S");
+        case MemberKind::Header:
+            return QStringLiteral("H");
+        case MemberKind::None:
+            break;
     }
     return {};
 }
 
 QString MemberTypeWord(MemberKind kind) {
     switch (kind) {
-        case MemberKind::Column: return QStringLiteral("Column");
-        case MemberKind::Stud: return QStringLiteral("Stud");
-        case MemberKind::Header: return QStringLiteral("Header");
-        case MemberKind::None: break;
+        case MemberKind::Column:
+            return QStringLiteral("Column");
+        case MemberKind::Stud:
+            return QStringLiteral("Stud");
+        case MemberKind::Header:
+            return QStringLiteral("Header");
+        case MemberKind::None:
+            break;
     }
     return {};
 }
 
-QString MemberTypeWord(const QString& letter) { return MemberTypeWord(MemberKindFromLetter(letter)); }
+QString MemberTypeWord(const QString& letter) {
+    return MemberTypeWord(MemberKindFromLetter(letter));
+}
 
-QString OutcomeText(Outcome o) { return o == Outcome::Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"); }
+QString OutcomeText(Outcome o) {
+    return o == Outcome::Pass ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+}
 
 }  // namespace plx

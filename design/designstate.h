@@ -17,7 +17,9 @@ QString MemberLetter(MemberKind kind);                   // "C", "S", "H"; "" fo
 /// "Column", "Stud", "Header"; "" for None.
 QString MemberTypeWord(MemberKind kind);
 QString MemberTypeWord(const QString& letter);
-inline bool IsColumnOrStud(MemberKind k) { return k == MemberKind::Column || k == MemberKind::Stud; }
+inline bool IsColumnOrStud(MemberKind k) {
+    return k == MemberKind::Column || k == MemberKind::Stud;
+}
 
 /// A design's overall verdict; "PASS" or "FAIL" only where it is shown or written.
 enum class Outcome { Fail, Pass };
@@ -25,15 +27,15 @@ QString OutcomeText(Outcome o);
 
 struct MemberData {
     MemberKind MemberType = MemberKind::None;
-    double TributaryWidth = 0;    // feet
-    double Height = 0;            // feet (a header's rough opening)
-    double AxialLoad = 0;         // lbs ("C","S") or plf ("H")
-    double Span = 0;              // feet
-    double VerticalLoad = 0;      // copy of AxialLoad
-    double Depth = 0;             // inches
+    double TributaryWidth = 0;  // feet
+    double Height = 0;          // feet (a header's rough opening)
+    double AxialLoad = 0;       // lbs ("C","S") or plf ("H")
+    double Span = 0;            // feet
+    double VerticalLoad = 0;    // copy of AxialLoad
+    double Depth = 0;           // inches
     qint16 Plies = 0;
-    double Width = 0;             // inches, one ply
-    double TotalWidth = 0;        // inches
+    double Width = 0;       // inches, one ply
+    double TotalWidth = 0;  // inches
     bool TribWidthTyped = false;
 };
 
@@ -86,8 +88,8 @@ struct DesignState {
     qint16 NailSize = 0, NailQTY = 0, SHWValue = 0, SHWQty = 0;
     QString SHWNailing;
     double ShearModulusElasticity = 0, ModulusElasticity = 0, FlexuralStress = 0,
-           CompressionPerpParallel = 0, CompressionPerpPerpendicular = 0,
-           CompressionParallel = 0, HorizontalShear = 0;
+           CompressionPerpParallel = 0, CompressionPerpPerpendicular = 0, CompressionParallel = 0,
+           HorizontalShear = 0;
     double SizeFactor = 0;
     Outcome CheckOutcome = Outcome::Fail;
     bool SettingsChanged = false;

@@ -12,7 +12,7 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                            MsgButtons buttons = MsgButtons::Ok) = 0;
@@ -20,7 +20,7 @@ public:
 
 /// Records every message; answers from a script, else the first button (Ok / Yes).
 class RecordingMessages : public Messages {
-public:
+  public:
     struct Entry {
         MsgIcon icon;
         QString title;
@@ -42,7 +42,7 @@ public:
 
 /// Writes "Title: text" to standard error; answers as RecordingMessages does by default.
 class StderrMessages : public Messages {
-public:
+  public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons = MsgButtons::Ok) override;
 };

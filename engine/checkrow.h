@@ -10,7 +10,9 @@ namespace plx {
 
 /// A check passes while its ratio stays within 2 % over the control value.
 inline constexpr double kRatioTolerance = 1.02;
-inline bool WithinTolerance(double ratio) { return ratio <= kRatioTolerance; }
+inline bool WithinTolerance(double ratio) {
+    return ratio <= kRatioTolerance;
+}
 
 /// The fifth cell of a check row.
 inline QString VerdictText(bool passed) {
@@ -30,11 +32,11 @@ inline QString FailureRowText(const QString& name) {
 
 /// Values one check of a run leaves for the checks after it.
 struct CheckWorking {
-    double w = 0;   // lateral load per inch of height
-    double M = 0;   // moment, inch-pounds
-    double I = 0;   // moment of inertia
-    double fb = 0;  // bending stress
-    double Fpb = 0; // F'b
+    double w = 0;    // lateral load per inch of height
+    double M = 0;    // moment, inch-pounds
+    double I = 0;    // moment of inertia
+    double fb = 0;   // bending stress
+    double Fpb = 0;  // F'b
     double lambdaB = 0, lambdaD = 0, lambda = 0;
     double FcStar = 0, FcE = 0, FcE1 = 0, Fpc = 0, fc = 0;
     // header checks

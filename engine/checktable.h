@@ -24,8 +24,9 @@ class CheckTable : public ItemTable {
     /// The model role that gives a row's CellStyle (as an int) on its fifth cell.
     static constexpr int kCellStyleRole = Qt::UserRole + 1;
 
-    static const QStringList& ColumnCaptions();  // "Check Type", "Design", "Control", "%", "Pass/Fail"
-    static const QStringList& ColumnNames();     // CheckType, Design, Control, Percentage, Pass/Fail
+    static const QStringList&
+    ColumnCaptions();                         // "Check Type", "Design", "Control", "%", "Pass/Fail"
+    static const QStringList& ColumnNames();  // CheckType, Design, Control, Percentage, Pass/Fail
 
     explicit CheckTable(QObject* parent = nullptr);
 

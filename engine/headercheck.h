@@ -3,10 +3,10 @@
 /// deflection, shear, bearing length and maximum unbraced length. Every check appends its rows
 /// to the results table on every call, also during a search.
 
-#include "engine/checktable.h"
 #include "design/designstate.h"
-#include "engine/checkrow.h"
 #include "design/messages.h"
+#include "engine/checkrow.h"
+#include "engine/checktable.h"
 
 namespace plx {
 

@@ -176,7 +176,8 @@ bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages
     return passed;
 }
 
-bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                  bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Bending"), FormulaError(QStringLiteral("Bending")), [&] {
             MemberData& m = s.member;
@@ -194,24 +195,25 @@ bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Message
             work.M = (X(work.w) * Sq(L) / 8).v;
             work.I = (b * Cube(d) / 12).v;
             work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(work.M) / (b * Sq(d))).v;
-            work.Fpb =
-                (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
-                 X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
-                 X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
-                    .v;
+            work.Fpb = (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
+                        X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
+                        X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
+                           .v;
 
             const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
             const X allowable = X(work.Fpb) * b * Sq(d) / 72;
             const X ratio = design / allowable;
             const bool passed = WithinTolerance(ratio);
             if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
-                                          Cell(allowable, 0), Percent(ratio), passed));
+                table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"),
+                                             Cell(design, 0), Cell(allowable, 0), Percent(ratio),
+                                             passed));
             return passed;
         });
 }
 
-bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                     bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Deflection"), FormulaError(QStringLiteral("Deflection")), [&] {
             const MemberData& m = s.member;
@@ -240,12 +242,14 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Mess
             const bool passed = WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
-                                          Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0), passed));
+                                             Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
+                                             passed));
             return passed;
         });
 }
 
-bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Shear"), FormulaError(QStringLiteral("Shear")), [&] {
             const MemberData& m = s.member;
@@ -258,12 +262,13 @@ bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&
             const bool passed = WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
-                                          Cell(allowable, 0), Percent(ratio), passed));
+                                             Cell(allowable, 0), Percent(ratio), passed));
             return passed;
         });
 }
 
-bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                      bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Slenderness"), FormulaError(QStringLiteral("Slenderness")),
         [&] {
@@ -275,16 +280,18 @@ bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Mes
             const bool passed = work.lambda <= 50;
             if (showRows) {
                 const X lambda = work.lambda;
-                table.appendRow(CheckRowText(QStringLiteral("Slenderness ") +
-                         (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
-                     Cell(lambda, 0), QStringLiteral("50"),
-                     Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
+                table.appendRow(CheckRowText(
+                    QStringLiteral("Slenderness ") +
+                        (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
+                    Cell(lambda, 0), QStringLiteral("50"),
+                    Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
             }
             return passed;
         });
 }
 
-bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                      bool showRows) {
     return RunCheck(
         table, msg, QStringLiteral("Compression"), FormulaError(QStringLiteral("Compression")),
         [&] {
@@ -311,9 +318,9 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
             const X ratio = X(m.AxialLoad) / allowable;
             const bool passed = WithinTolerance(ratio);
             if (showRows)
-                table.appendRow(
-                    CheckRowText(QStringLiteral("Compression (pounds)"), Cell(m.AxialLoad, 0),
-                              Cell(allowable, 0), Percent(ratio), passed));
+                table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
+                                             Cell(m.AxialLoad, 0), Cell(allowable, 0),
+                                             Percent(ratio), passed));
             if (passed) {
                 // A stud bears on the plate over a wider area than its own width.
                 const X plateLimit = IsStud(s) ? X(s.PlateValue) * (X(m.Width) + 0.375) / X(m.Width)
@@ -331,7 +338,8 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         });
 }
 
-bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows) {
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                   bool showRows) {
     return RunCheck(table, msg, QStringLiteral("Combined Bending & Compression"),
                     FormulaError(QStringLiteral("Combined Bending & Compression")), [&] {
                         const CheckWorking& k = work;
@@ -341,8 +349,9 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messag
                         const X CSI = RoundHalfEven(sum.v, 2);
                         const bool passed = WithinTolerance(CSI);
                         if (showRows)
-                            table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
-                                 QStringLiteral("1"), Percent(CSI), passed));
+                            table.appendRow(CheckRowText(
+                                QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
+                                QStringLiteral("1"), Percent(CSI), passed));
                         return passed;
                     });
 }

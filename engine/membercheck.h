@@ -9,10 +9,10 @@
 
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
-#include "engine/checkrow.h"
-#include "engine/checktable.h"
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "engine/checkrow.h"
+#include "engine/checktable.h"
 
 namespace plx {
 
@@ -37,11 +37,17 @@ bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages
 // The single checks. Each returns whether it passed; one that meets an impossible value shows
 // its own message, appends its failure row and counts as failed. Working values go to `work`
 // for the checks after it.
-bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
-bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
-bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
-bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
-bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
-bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg, bool showRows);
+bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                  bool showRows);
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                     bool showRows);
+bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                bool showRows);
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                      bool showRows);
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                      bool showRows);
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+                   bool showRows);
 
 }  // namespace plx

@@ -39,8 +39,8 @@ void ClearSolutionList(SearchContext& ctx) {
     ctx.db.exec(QStringLiteral("DELETE FROM Solution_List"));
     ctx.grid.clear();
     ctx.grid.addColumn({QStringLiteral("Product_ID"), QStringLiteral(""), true});
-    ctx.grid.addColumn({QStringLiteral("Product_Desc"), QStringLiteral("Product Description"),
-                        false});
+    ctx.grid.addColumn(
+        {QStringLiteral("Product_Desc"), QStringLiteral("Product Description"), false});
     Pump(ctx);
 }
 
@@ -60,9 +60,8 @@ void InsertSolution(SearchContext& ctx, double sectionSize, bool passed, const Q
     ctx.db.exec(QStringLiteral("INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, "
                                "Total_Width, Section_Size, Cost, Pass, SolutionPossible) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {static_cast<int>(ctx.s.product.ProductTypeID), m.Width,
-                 static_cast<int>(m.Plies), m.Depth, m.TotalWidth, sectionSize, cost.toDouble(),
-                 passed ? -1 : 0, code});
+                {static_cast<int>(ctx.s.product.ProductTypeID), m.Width, static_cast<int>(m.Plies),
+                 m.Depth, m.TotalWidth, sectionSize, cost.toDouble(), passed ? -1 : 0, code});
 }
 
 void SearchSolutions(SearchContext& ctx) {
@@ -78,8 +77,7 @@ void SearchSolutions(SearchContext& ctx) {
     int done = 0;
     bool anyPassed = false;
     const bool header = s.member.MemberType == MemberKind::Header;
-    const bool member =
-        IsColumnOrStud(s.member.MemberType);
+    const bool member = IsColumnOrStud(s.member.MemberType);
 
     {
         // One transaction for the whole search: each insert would otherwise be a commit.
@@ -211,7 +209,8 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         s.member.Depth = best.depth;
         s.member.Plies = best.plies;
         LoadProductSpec(ctx.db, s, best.productId);
-        ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text + QStringLiteral(")"));
+        ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text +
+                             QStringLiteral(")"));
         ctx.table.clear();
         if (s.member.MemberType == MemberKind::Header)
             CheckHeader(s, ctx.work, ctx.table, ctx.msg);

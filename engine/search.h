@@ -7,20 +7,20 @@
 
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
+#include "design/designstate.h"
+#include "design/messages.h"
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
 #include "engine/solutiongrid.h"
-#include "design/designstate.h"
-#include "design/messages.h"
 
 namespace plx {
 
 struct SearchHooks {
-    std::function<void()> processEvents;              // let pending window events run
+    std::function<void()> processEvents;  // let pending window events run
     std::function<void(int done, int total)> progress;
-    std::function<void()> showCurrentSolution;        // make "Current Solution" current
-    std::function<void()> enableSolutionList;         // enable the "Solution List" tab
-    std::function<void()> refreshDisplay;             // cross-section picture and labels
+    std::function<void()> showCurrentSolution;  // make "Current Solution" current
+    std::function<void()> enableSolutionList;   // enable the "Solution List" tab
+    std::function<void()> refreshDisplay;       // cross-section picture and labels
 };
 
 struct SearchContext {

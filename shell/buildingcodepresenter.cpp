@@ -44,7 +44,9 @@ void BuildingCodePresenter::ChooseIBC() {
     main_.Changed();
 }
 
-void BuildingCodePresenter::WLpsfKey() { s.WindLoadOverridden = -1; }
+void BuildingCodePresenter::WLpsfKey() {
+    s.WindLoadOverridden = -1;
+}
 
 void BuildingCodePresenter::SetWLpsfText(const QString& text) {
     // A text set by the program runs the box's change rule, as typing would, when it differs.

@@ -109,6 +109,8 @@ QString Installation::lockPath() const {
     return ResolveCaseInsensitive(JoinPath(BasePath, QStringLiteral("BIN/KP-Wall.ldb")));
 }
 
-QString VersionString() { return QStringLiteral(PLX_VERSION_STRING); }
+QString VersionString() {
+    return QStringLiteral(PLX_VERSION_STRING);
+}
 
 }  // namespace plx

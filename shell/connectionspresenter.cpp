@@ -8,20 +8,26 @@ namespace plx {
 
 ConnectionsPresenter::ConnectionsPresenter(MainPresenter& main) : main_(main) {}
 
-void ConnectionsPresenter::Entered() { form.nailLocation = 0; }
+void ConnectionsPresenter::Entered() {
+    form.nailLocation = 0;
+}
 
 void ConnectionsPresenter::SetNailLocation(int location) {
     form.nailLocation = location == 1 ? 1 : 0;
 }
 
-void ConnectionsPresenter::SetSupplementalHardware(bool on) { form.chkSHW = on; }
+void ConnectionsPresenter::SetSupplementalHardware(bool on) {
+    form.chkSHW = on;
+}
 
 void ConnectionsPresenter::Test() {
     main_.msg.show(MsgIcon::Information, kAppTitle,
                    QStringLiteral("The connection test comes with a later release."));
 }
 
-void ConnectionsPresenter::ResultsChanged() { form.lblTest = QStringLiteral("NOT TESTED"); }
+void ConnectionsPresenter::ResultsChanged() {
+    form.lblTest = QStringLiteral("NOT TESTED");
+}
 
 DesignFileExtras ConnectionsPresenter::Extras() const {
     return DesignFileExtras{form.cboNailSize, form.cboSuppHW, form.chkSHW};

@@ -29,7 +29,9 @@ void DesignSession::Reset() {
     work_ = CheckWorking{};
 }
 
-void DesignSession::LoadConstants() { plx::LoadConstants(db, s); }
+void DesignSession::LoadConstants() {
+    plx::LoadConstants(db, s);
+}
 
 void DesignSession::ClearResults() {
     checkTable.clear();
@@ -116,8 +118,8 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
             s.CheckOutcome = Outcome::Fail;
             if (row >= 0) {
                 result.checkedProductRow = row;
-                const qint16 productId = ToInt16(
-                    LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
+                const qint16 productId =
+                    ToInt16(LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
                 const QStringList cells = lists.products.cells(row);
                 LoadProductSpecFromRow(s, cells, lists.products.columns());
                 m.Width = lists.SelectedWidth();

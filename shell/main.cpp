@@ -1,3 +1,5 @@
 #include "shell/ui/application.h"
 
-int main(int argc, char** argv) { return plx::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return plx::RunApplication(argc, argv);
+}

@@ -43,7 +43,9 @@ void MainPresenter::LoadConstants() {
     ProcessEvents();
 }
 
-void MainPresenter::ClearResults() { session.ClearResults(); }
+void MainPresenter::ClearResults() {
+    session.ClearResults();
+}
 
 void MainPresenter::SetMemTypeInfo(MemberKind kind) {
     try {
@@ -62,7 +64,8 @@ void MainPresenter::SetMemTypeInfo(MemberKind kind) {
         calc.form.fraSizeCaption = word + QStringLiteral(" Size");
         ClearResults();
         MemberForm& f = member.form;
-        member.diagram.lblAxialLoad = member.SetAxialLoadCompressionUnitsByMemberType(f.txtAxialComp);
+        member.diagram.lblAxialLoad =
+            member.SetAxialLoadCompressionUnitsByMemberType(f.txtAxialComp);
         member.diagram.lblColHeight = f.txtColHeight.trimmed();
         member.diagram.lblTribWidth = f.txtTribWidth.trimmed();
     } catch (const std::exception& e) {
@@ -148,7 +151,9 @@ void MainPresenter::RestoreFormValues() {
     member.TextEdited();
 }
 
-bool MainPresenter::SaveDesign(const QString& path) { return session.Save(path, conn.Extras()); }
+bool MainPresenter::SaveDesign(const QString& path) {
+    return session.Save(path, conn.Extras());
+}
 
 void MainPresenter::BuildingCodeStep() {
     const QString c = s.BuildingCode.toUpper();
@@ -159,8 +164,8 @@ void MainPresenter::BuildingCodeStep() {
 
 void MainPresenter::UpdateCalculationsTab() {
     const MemberForm& f = member.form;
-    for (const QString* box : {&f.txtColHeight, &f.txtTribWidth, &f.txtAxialComp, &f.txtULengthb,
-                               &f.txtULengthd})
+    for (const QString* box :
+         {&f.txtColHeight, &f.txtTribWidth, &f.txtAxialComp, &f.txtULengthb, &f.txtULengthd})
         if (box->trimmed().isEmpty()) {
             form.tabEnabled[kTabCalculations] = false;
             Changed();

@@ -16,7 +16,12 @@
 namespace plx {
 
 /// Tabs of the main tab area.
-enum MainTab { kTabBuildingCode = 0, kTabInformation = 1, kTabCalculations = 2, kTabConnections = 3 };
+enum MainTab {
+    kTabBuildingCode = 0,
+    kTabInformation = 1,
+    kTabCalculations = 2,
+    kTabConnections = 3
+};
 
 struct MainForm {
     int currentTab = kTabBuildingCode;

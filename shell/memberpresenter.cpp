@@ -13,14 +13,16 @@ namespace {
 const QString kInch = QStringLiteral("\"");
 
 QString MinMessage(const QString& limit) {
-    return QStringLiteral("Minimum input is %1'.  Please re-enter a number greater than or equal "
-                          "to %1'.  The value will be reset to the minimum allowed.")
+    return QStringLiteral(
+               "Minimum input is %1'.  Please re-enter a number greater than or equal "
+               "to %1'.  The value will be reset to the minimum allowed.")
         .arg(limit);
 }
 
 QString MaxMessage(const QString& limit) {
-    return QStringLiteral("Maximum input is %1'.  Please re-enter a number less than or equal to "
-                          "%1'.  The value will be reset to the maximum allowed.")
+    return QStringLiteral(
+               "Maximum input is %1'.  Please re-enter a number less than or equal to "
+               "%1'.  The value will be reset to the maximum allowed.")
         .arg(limit);
 }
 

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "catalogue/lookups.h"
 #include "catalogue/constants.h"
+#include "catalogue/lookups.h"
 
 namespace plx {
 
@@ -25,11 +25,10 @@ QString DefaultIniPath() {
 std::optional<StartupFailure> Session::readInstallation(const QString& iniPath) {
     const QString ini = ResolveCaseInsensitive(iniPath);
     if (!QFileInfo(ini).isFile())
-        return MainError(
-            QStringLiteral("The configuration file \"%1\" is missing.").arg(QDir::toNativeSeparators(iniPath)));
+        return MainError(QStringLiteral("The configuration file \"%1\" is missing.")
+                             .arg(QDir::toNativeSeparators(iniPath)));
     inst = Installation::FromIni(ini);
-    const QString base =
-        GetIniValue(ini, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
+    const QString base = GetIniValue(ini, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
     if (base.isEmpty())
         return MainError(QStringLiteral("The configuration file \"%1\" names no installation "
                                         "folder ([DIRS] BASEDIR is empty).")

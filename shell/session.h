@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "catalogue/database.h"
-#include "shell/config.h"
 #include "design/designstate.h"
+#include "shell/config.h"
 
 namespace plx {
 

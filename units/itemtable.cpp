@@ -100,8 +100,7 @@ QVariant ItemTable::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ItemTable::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columns_.size())
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_.size())
         return {};
     const Column& c = columns_[section];
     return c.caption.isNull() ? c.name : c.caption;

@@ -120,7 +120,10 @@ double LeadingNumber(const QString& text) {
     int digits = 0;
     bool dot = false;
     while (i < n && (std::isdigit(static_cast<unsigned char>(b[i])) || (b[i] == '.' && !dot))) {
-        if (b[i] == '.') dot = true; else ++digits;
+        if (b[i] == '.')
+            dot = true;
+        else
+            ++digits;
         ++i;
     }
     if (digits == 0) return 0.0;
@@ -129,7 +132,10 @@ double LeadingNumber(const QString& text) {
         int j = i + 1;
         if (j < n && (b[j] == '+' || b[j] == '-')) ++j;
         int ed = 0;
-        while (j < n && std::isdigit(static_cast<unsigned char>(b[j]))) { ++j; ++ed; }
+        while (j < n && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            ++j;
+            ++ed;
+        }
         if (ed > 0) mantEnd = j;
     }
     QByteArray num = b.left(mantEnd);
@@ -144,7 +150,9 @@ Money Money::FromDouble(double v) {
     return m;
 }
 
-QString Money::text() const { return NumText(toDouble()); }
+QString Money::text() const {
+    return NumText(toDouble());
+}
 
 QString Money::grouped2() const {
     // Exact on the fixed-point value: ties of the 4-decimal amount go to the even cent.

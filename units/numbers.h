@@ -13,7 +13,7 @@ namespace plx {
 /// Raised by the checked helpers below (and the engine's checked arithmetic): a division by
 /// zero, the root of a negative number, an overflow. Callers that must survive it catch it.
 class MathError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -49,11 +49,11 @@ double LeadingNumber(const QString& text);
 
 /// Fixed-point money with four decimals, held as ten-thousandths.
 struct Money {
-    std::int64_t units = 0;  // 1/10000
+    std::int64_t units = 0;             // 1/10000
     static Money FromDouble(double v);  // rounds to 4 places, halves to even
     double toDouble() const { return static_cast<double>(units) / 10000.0; }
-    QString text() const;                 // plain decimal text, as NumText
-    QString grouped2() const;             // "#,##0.00"
+    QString text() const;      // plain decimal text, as NumText
+    QString grouped2() const;  // "#,##0.00"
     bool isZero() const { return units == 0; }
     friend bool operator<(Money a, Money b) { return a.units < b.units; }
     friend bool operator==(Money a, Money b) { return a.units == b.units; }

@@ -41,18 +41,30 @@ CommandLine Parse(const QStringList& args) {
             }
             into = args[++i];
         };
-        if (a == QLatin1String("--check")) c.check = true;
-        else if (a == QLatin1String("--search")) c.search = true;
-        else if (a == QLatin1String("--json")) c.json = true;
-        else if (a == QLatin1String("--no-splash")) c.noSplash = true;
-        else if (a == QLatin1String("--ini")) value(c.iniPath);
-        else if (a == QLatin1String("--products")) value(c.products);
-        else if (a == QLatin1String("--widths")) value(c.widths);
-        else if (a == QLatin1String("--plies")) value(c.plies);
-        else if (a == QLatin1String("--depths")) value(c.depths);
-        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) c.help = true;
-        else if (a.startsWith(QLatin1String("--"))) c.error = QStringLiteral("Unknown option %1.").arg(a);
-        else c.files << a;
+        if (a == QLatin1String("--check"))
+            c.check = true;
+        else if (a == QLatin1String("--search"))
+            c.search = true;
+        else if (a == QLatin1String("--json"))
+            c.json = true;
+        else if (a == QLatin1String("--no-splash"))
+            c.noSplash = true;
+        else if (a == QLatin1String("--ini"))
+            value(c.iniPath);
+        else if (a == QLatin1String("--products"))
+            value(c.products);
+        else if (a == QLatin1String("--widths"))
+            value(c.widths);
+        else if (a == QLatin1String("--plies"))
+            value(c.plies);
+        else if (a == QLatin1String("--depths"))
+            value(c.depths);
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            c.help = true;
+        else if (a.startsWith(QLatin1String("--")))
+            c.error = QStringLiteral("Unknown option %1.").arg(a);
+        else
+            c.files << a;
     }
     if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
@@ -100,14 +112,16 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     const bool onScreen = app.platformName() != QLatin1String("offscreen") &&
                           app.platformName() != QLatin1String("minimal");
     std::unique_ptr<Messages> messages;
-    if (onScreen) messages = std::make_unique<MessageBoxMessages>();
-    else messages = std::make_unique<StderrMessages>();
+    if (onScreen)
+        messages = std::make_unique<MessageBoxMessages>();
+    else
+        messages = std::make_unique<StderrMessages>();
 
     Session session;
     auto fail = [&](const StartupFailure& f) {
-        messages->show(f.title.startsWith(QLatin1String("Invalid")) ? MsgIcon::None
-                                                                    : MsgIcon::Critical,
-                       f.title, f.text);
+        messages->show(
+            f.title.startsWith(QLatin1String("Invalid")) ? MsgIcon::None : MsgIcon::Critical,
+            f.title, f.text);
         return f.exitCode;
     };
     if (auto f = session.readInstallation(cl.iniPath.isEmpty() ? DefaultIniPath() : cl.iniPath))

@@ -1,7 +1,5 @@
 #include "shell/ui/calculationstab.h"
 
-#include "shell/ui/tablestyles.h"
-
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +8,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "shell/ui/tablestyles.h"
 
 namespace plx {
 
@@ -106,7 +106,8 @@ CalculationsTab::CalculationsTab(CalculationsPresenter& p, DesignSession& sessio
     grdSolutionList = new QTableView;
     grdSolutionList->setObjectName(QStringLiteral("grdSolutionList"));
     grdSolutionList->setModel(new SolutionGridLook(this));
-    static_cast<QIdentityProxyModel*>(grdSolutionList->model())->setSourceModel(&session_.solutionGrid);
+    static_cast<QIdentityProxyModel*>(grdSolutionList->model())
+        ->setSourceModel(&session_.solutionGrid);
     Compact(grdSolutionList);
     grdSolutionList->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSolutionList->setSelectionBehavior(QAbstractItemView::SelectItems);

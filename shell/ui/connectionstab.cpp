@@ -100,8 +100,7 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     l->addStretch();
 }
 
-void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind,
-                            const QString& tabCaption) {
+void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind, const QString& tabCaption) {
     SetListText(cboNailSize, f.cboNailSize);
     SetListText(cboNailQty, f.cboNailQty);
     SetListText(cboSuppHW, f.cboSuppHW);

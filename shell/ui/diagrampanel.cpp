@@ -55,19 +55,20 @@ struct Places {
 };
 
 const Places& PlacesFor(MemberKind kind) {
-    static const Places column{{72, 312}, {8, 176}, {503, 312}, {432, 176}, Qt::AlignHCenter,
-                               Qt::AlignRight};
-    static const Places stud{{144, 312}, {8, 176}, {576, 312}, {432, 176}, Qt::AlignHCenter,
-                             Qt::AlignRight};
-    static const Places header{{168, 168}, {93, 240}, {610, 176}, {512, 240}, Qt::AlignRight,
-                               Qt::AlignLeft};
+    static const Places column{{72, 312},  {8, 176},         {503, 312},
+                               {432, 176}, Qt::AlignHCenter, Qt::AlignRight};
+    static const Places stud{{144, 312}, {8, 176},         {576, 312},
+                             {432, 176}, Qt::AlignHCenter, Qt::AlignRight};
+    static const Places header{{168, 168}, {93, 240},      {610, 176},
+                               {512, 240}, Qt::AlignRight, Qt::AlignLeft};
     return kind == MemberKind::Stud ? stud : kind == MemberKind::Header ? header : column;
 }
 
 // The size labels beside the cross section: depth, then width.
 std::pair<QPoint, QPoint> SizePlaces(bool header, bool plank) {
-    if (header) return plank ? std::pair{QPoint(260, 184), QPoint(328, 216)}
-                             : std::pair{QPoint(265, 160), QPoint(304, 216)};
+    if (header)
+        return plank ? std::pair{QPoint(260, 184), QPoint(328, 216)}
+                     : std::pair{QPoint(265, 160), QPoint(304, 216)};
     return plank ? std::pair{QPoint(260, 175), QPoint(328, 200)}
                  : std::pair{QPoint(285, 160), QPoint(335, 210)};
 }

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "shell/config.h"
 #include "design/designstate.h"
+#include "shell/config.h"
 #include "shell/memberpresenter.h"
 
 class QLabel;

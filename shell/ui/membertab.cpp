@@ -90,7 +90,9 @@ WindLoadFrame::WindLoadFrame(BuildingCodePresenter& p, FormRunner& runner, QWidg
     l->addRow(QStringLiteral("plf:"), txtWLplf);
 }
 
-void WindLoadFrame::syncToForm(BuildingCodeForm& f) const { f.txtWLpsf = txtWLpsf->text(); }
+void WindLoadFrame::syncToForm(BuildingCodeForm& f) const {
+    f.txtWLpsf = txtWLpsf->text();
+}
 
 void WindLoadFrame::mirror(const BuildingCodeForm& f) {
     SetText(txtWLpsf, f.txtWLpsf);

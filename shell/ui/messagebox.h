@@ -9,13 +9,13 @@
 namespace plx {
 
 class MessageBoxMessages : public Messages {
-public:
+  public:
     explicit MessageBoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons = MsgButtons::Ok) override;
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 

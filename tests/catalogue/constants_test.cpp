@@ -1,8 +1,9 @@
+#include "catalogue/constants.h"
+
 #include <gtest/gtest.h>
 
-#include "catalogue/constants.h"
-#include "units/numbers.h"
 #include "support/testsupport.h"
+#include "units/numbers.h"
 
 using namespace plx;
 
@@ -16,8 +17,9 @@ TEST(LoadConstants, KeysWithoutCaseLaterWinsWholeNumbersHalfEven) {
     for (const auto& c : cases) {
         db->execScript("DELETE FROM Constants");
         db->exec("INSERT INTO Constants VALUES ('Bsf', ?)", {c.bsf});
-        db->exec("INSERT INTO Constants VALUES ('temp', 3), ('Defl', 240), ('kce', 0.5), "
-                 "('KCE', 0.418), ('Unknown', 5), ('hdrDefl', 360.4)");
+        db->exec(
+            "INSERT INTO Constants VALUES ('temp', 3), ('Defl', 240), ('kce', 0.5), "
+            "('KCE', 0.418), ('Unknown', 5), ('hdrDefl', 360.4)");
         DesignState s;
         s.PlateValue = 123;  // missing key leaves the value
         LoadConstants(*db, s);

@@ -1,12 +1,13 @@
+#include "catalogue/lookups.h"
+
 #include <gtest/gtest.h>
 
-#include "catalogue/lookups.h"
 #include "support/testsupport.h"
 
 using namespace plx;
 
 class Lookups : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = copy.open();
         // A small, known set of rows beside the sample data.
@@ -47,14 +48,16 @@ TEST_F(Lookups, IsValidSizePerMemberTypeAndPlyLimit) {
         qint16 plies;
         bool valid;
     } cases[] = {
-        {"C", 1, true}, {"C", 3, true}, {"C", 4, false},  // column up to 3 plies
-        {"S", 1, false},                                   // not offered for studs
-        {"H", 2, true}, {"H", 3, false},                   // header up to 2 plies
+        {"C", 1, true},  {"C", 3, true},  {"C", 4, false},  // column up to 3 plies
+        {"S", 1, false},                                    // not offered for studs
+        {"H", 2, true},  {"H", 3, false},                   // header up to 2 plies
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsValidSize(*db, MemberKindFromLetter(QString::fromLatin1(c.type)), 901, 901, 901, c.plies), c.valid)
+        EXPECT_EQ(IsValidSize(*db, MemberKindFromLetter(QString::fromLatin1(c.type)), 901, 901, 901,
+                              c.plies),
+                  c.valid)
             << c.type << " plies " << c.plies;
-    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 901, 901, 1, 1));   // depth not offered
+    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 901, 901, 1, 1));  // depth not offered
     EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 32000, 901, 901, 1));
 }
 

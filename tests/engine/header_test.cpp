@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/checktable.h"
-#include "engine/headercheck.h"
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "engine/checktable.h"
+#include "engine/headercheck.h"
 #include "units/itemtext.h"
 
 namespace {
@@ -20,7 +20,6 @@ namespace {
 struct TestDesign : plx::DesignState {
     plx::CheckWorking work;
 };
-
 
 using Rows = std::vector<std::string>;
 

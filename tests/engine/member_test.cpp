@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "catalogue/database.h"
-#include "engine/checktable.h"
-#include "engine/membercheck.h"
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "engine/checktable.h"
+#include "engine/membercheck.h"
 #include "support/testsupport.h"
 #include "units/itemtext.h"
 
@@ -23,7 +23,6 @@ namespace {
 struct TestDesign : DesignState {
     CheckWorking work;
 };
-
 
 const QString kMissing =
     QStringLiteral("Some information is missing or invalid.  Please re-enter your selections.");

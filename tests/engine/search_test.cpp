@@ -1,9 +1,10 @@
 // The search over ticked combinations, on a small catalogue whose outcomes are known.
+#include "engine/search.h"
+
 #include <gtest/gtest.h>
 
-#include "catalogue/selection.h"
-#include "engine/search.h"
 #include "catalogue/constants.h"
+#include "catalogue/selection.h"
 #include "support/qtprint.h"
 #include "support/testsupport.h"
 
@@ -12,7 +13,7 @@ using namespace plx;
 namespace {
 
 class Search : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = copy.open();
         db->execScript(R"(
@@ -110,8 +111,9 @@ TEST_F(Search, GridShowsCostFailureAndNotOfferedAndRechecksTheCheapest) {
     EXPECT_EQ(s.member.Plies, 1);
 
     // Every combination is stored, with "NA" only where the catalogue lacks the size.
-    auto rows = db->query("SELECT Product_ID, Plies, Depth, Cost, Pass, SolutionPossible FROM "
-                          "Solution_List ORDER BY Product_ID, Plies, Depth");
+    auto rows = db->query(
+        "SELECT Product_ID, Plies, Depth, Cost, Pass, SolutionPossible FROM "
+        "Solution_List ORDER BY Product_ID, Plies, Depth");
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[0].num("Cost"), 1234.5);
     EXPECT_EQ(rows[0].num("Pass"), -1);
@@ -121,8 +123,9 @@ TEST_F(Search, GridShowsCostFailureAndNotOfferedAndRechecksTheCheapest) {
 }
 
 TEST_F(Search, NotOfferedCombinationIsNA) {
-    db->execScript("INSERT INTO Product_Sizes (Product_ID, Width_ID, Depth_ID, [Column], "
-                   "Max_Ply_ID_Column) VALUES (4, 1, 3, -1, 1)");
+    db->execScript(
+        "INSERT INTO Product_Sizes (Product_ID, Width_ID, Depth_ID, [Column], "
+        "Max_Ply_ID_Column) VALUES (4, 1, 3, -1, 1)");
     tickProducts({1, 4});
     tickAllSizes();
     run();
@@ -182,10 +185,11 @@ TEST_F(Search, AllRowAloneAndProductWithoutSizesAddNothing) {
 TEST_F(Search, SquareRuleHoldsForOneCombinationOnly) {
     // A square section (2.5 x 1 ply at depth 2.5) takes the lesser plank bending value and
     // fails; the combinations after it start again from the product's own values and pass.
-    db->execScript("INSERT INTO Valid_Depths VALUES (4, 2.5, 0, NULL);"
-                   "INSERT INTO Product_Sizes (Product_ID, Width_ID, Depth_ID, [Column], "
-                   "Max_Ply_ID_Column) VALUES (1, 1, 4, -1, 2);"
-                   "UPDATE Product_Specs SET PlankFlexStress = 10 WHERE Product_ID = 1");
+    db->execScript(
+        "INSERT INTO Valid_Depths VALUES (4, 2.5, 0, NULL);"
+        "INSERT INTO Product_Sizes (Product_ID, Width_ID, Depth_ID, [Column], "
+        "Max_Ply_ID_Column) VALUES (1, 1, 4, -1, 2);"
+        "UPDATE Product_Specs SET PlankFlexStress = 10 WHERE Product_ID = 1");
     lists->FillProductList();
     s.member.Height = s.member.Span = 8;
     tickProducts({1});

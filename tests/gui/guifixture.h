@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/mainpresenter.h"
 #include "design/messages.h"
+#include "shell/mainpresenter.h"
 #include "shell/session.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/mainwindow.h"

@@ -1,9 +1,10 @@
+#include "shell/config.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "shell/config.h"
 #include "support/testsupport.h"
 
 using namespace plx;
@@ -11,8 +12,9 @@ using namespace plx;
 TEST(GetIniValue, SectionsAndKeysWithoutCaseAndMissingGiveEmpty) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("CrvPlx.Ini");
-    plxtest::WriteFile(ini, "; comment\r\n[dirs]\r\nBaseDir = /opt/plx  \r\nPICDIR=Pictures\r\n"
-                            "[FILES]\r\nPXDB=KP-Wall.dat\r\nEMPTY=\r\n");
+    plxtest::WriteFile(ini,
+                       "; comment\r\n[dirs]\r\nBaseDir = /opt/plx  \r\nPICDIR=Pictures\r\n"
+                       "[FILES]\r\nPXDB=KP-Wall.dat\r\nEMPTY=\r\n");
     EXPECT_EQ(GetIniValue(ini, "DIRS", "BASEDIR"), "/opt/plx");
     EXPECT_EQ(GetIniValue(ini, "Dirs", "picdir"), "Pictures");
     EXPECT_EQ(GetIniValue(ini, "FILES", "PXDB"), "KP-Wall.dat");
@@ -26,7 +28,8 @@ TEST(GetIniValue, LongValuesAreCutTo254) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("a.ini");
     const QByteArray longValue(300, 'x');
-    plxtest::WriteFile(ini, "[DIRS]\nBASEDIR=" + longValue + "\nJOBDIR=" + QByteArray(254, 'y') + "\n");
+    plxtest::WriteFile(ini,
+                       "[DIRS]\nBASEDIR=" + longValue + "\nJOBDIR=" + QByteArray(254, 'y') + "\n");
     EXPECT_EQ(GetIniValue(ini, "DIRS", "BASEDIR").size(), 254);
     EXPECT_EQ(GetIniValue(ini, "DIRS", "JOBDIR"), QString(254, 'y'));
 }
@@ -36,7 +39,8 @@ TEST(Installation, PathsFromTheConfigurationWithEitherSeparator) {
     QDir(dir.path()).mkpath("Data/Pictures");
     plxtest::WriteFile(dir.filePath("Data/Pictures/Column.jpg"), "x");
     const QString ini = dir.filePath("CrvPlx.Ini");
-    plxtest::WriteFile(ini, ("[DIRS]\nBASEDIR=" + dir.path() + "\\Data\nDBDIR=BIN\nPICDIR=pictures\n"
+    plxtest::WriteFile(ini, ("[DIRS]\nBASEDIR=" + dir.path() +
+                             "\\Data\nDBDIR=BIN\nPICDIR=pictures\n"
                              "JOBDIR=Jobs\\Mine\n[FILES]\nPXDB=KP-Wall.dat\n")
                                 .toUtf8());
     Installation in = Installation::FromIni(ini);

@@ -34,7 +34,9 @@ Result Crv(const QStringList& args) {
     return r;
 }
 
-QString Example(const char* name) { return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name; }
+QString Example(const char* name) {
+    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -43,7 +45,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 class Headless : public ::testing::Test {
-protected:
+  protected:
     plxtest::TempInstallation install;
     QString file(const QString& name, const QByteArray& bytes) {
         return plxtest::WriteFile(install.dir.filePath(name), bytes);
@@ -132,7 +134,8 @@ TEST_F(Headless, BadDesignFilesAreReportedWithStatusTwo) {
     for (const auto& c : cases) {
         Result r = Crv({"--check", file("bad.kpw", c.bytes), "--ini", install.ini});
         EXPECT_EQ(r.exitCode, 2) << c.name;
-        EXPECT_TRUE(r.err.contains("Unexpected Error - OpenFile: ")) << c.name << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Unexpected Error - OpenFile: "))
+            << c.name << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.text)) << c.name << ": " << r.err.toStdString();
     }
     Result missing = Crv({"--check", install.dir.filePath("none.kpw"), "--ini", install.ini});

@@ -11,7 +11,7 @@ using namespace plx;
 namespace {
 
 class Presenter : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_FALSE(session.readInstallation(install.ini).has_value());
         ASSERT_FALSE(session.openCatalogue().has_value());
@@ -30,10 +30,18 @@ protected:
         *field = text;
         p->member.TextEdited();
         switch (box) {
-            case Box::ColHeight: p->member.LeaveColHeight(); break;
-            case Box::TribWidth: p->member.LeaveTribWidth(); break;
-            case Box::AxialComp: p->member.LeaveAxialComp(); break;
-            default: p->member.LeaveUnbracedLength(box); break;
+            case Box::ColHeight:
+                p->member.LeaveColHeight();
+                break;
+            case Box::TribWidth:
+                p->member.LeaveTribWidth();
+                break;
+            case Box::AxialComp:
+                p->member.LeaveAxialComp();
+                break;
+            default:
+                p->member.LeaveUnbracedLength(box);
+                break;
         }
     }
     QString lastText() const { return msg.shown.isEmpty() ? QString() : msg.shown.last().text; }
@@ -93,7 +101,8 @@ TEST_F(Presenter, HeightLeaveRulesPerMemberType) {
         msg.clear();
         p->member.form.txtColHeight = "12";  // something else was there before
         type(Box::ColHeight, c.typed);
-        EXPECT_EQ(p->member.form.txtColHeight, c.box) << MemberLetter(c.type).toStdString() << " " << c.typed;
+        EXPECT_EQ(p->member.form.txtColHeight, c.box)
+            << MemberLetter(c.type).toStdString() << " " << c.typed;
         EXPECT_EQ(lastText(), c.message) << MemberLetter(c.type).toStdString() << " " << c.typed;
         EXPECT_DOUBLE_EQ(session.state.member.Height, c.feet) << c.typed;
         EXPECT_DOUBLE_EQ(session.state.member.Span, c.feet) << c.typed;
@@ -147,7 +156,8 @@ TEST_F(Presenter, UnbracedLengthLimits) {
     for (const auto& c : cases) {
         msg.clear();
         type(c.box, c.typed);
-        EXPECT_EQ(c.box == Box::ULengthb ? p->member.form.txtULengthb : p->member.form.txtULengthd, c.box_after)
+        EXPECT_EQ(c.box == Box::ULengthb ? p->member.form.txtULengthb : p->member.form.txtULengthd,
+                  c.box_after)
             << c.typed;
         EXPECT_EQ(lastText(), c.message) << c.typed;
     }
@@ -166,8 +176,9 @@ TEST_F(Presenter, UnbracedLengthLimits) {
 TEST_F(Presenter, StudTributaryWidthAboveTwoFeetIsRefusedButKept) {
     p->ChooseMemberType(MemberKind::Stud);
     type(Box::TribWidth, "30\"");
-    EXPECT_EQ(lastText(), "24\" is the MAX value for this property.  Please change the value to "
-                          "continue.");
+    EXPECT_EQ(lastText(),
+              "24\" is the MAX value for this property.  Please change the value to "
+              "continue.");
     EXPECT_EQ(p->member.form.txtTribWidth, "2' 6\"");
     EXPECT_EQ(session.state.member.TributaryWidth, 2.5);
     // Zero is refused but the box is still formatted, and the width kept is still too wide.
@@ -212,7 +223,8 @@ TEST_F(Presenter, WindLoadIsHeldBetweenFiveAndOneHundredFourteen) {
         const char* box;
     } cases[] = {
         {3, "The minimum wind load (psf) is 5 psf.  Resetting value to minimum allowed.", "5"},
-        {120, "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed.", "114"},
+        {120, "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed.",
+         "114"},
     };
     for (const auto& c : cases) {
         msg.clear();
@@ -277,8 +289,9 @@ TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
         EXPECT_EQ(p->session.checkTable.rowCount(), 0);
         EXPECT_FALSE(p->form.tabEnabled[kTabConnections]);
         EXPECT_FALSE(p->MayPrint());
-        EXPECT_EQ(lastText(), "You cannot print this calculation.  You have chosen a product, "
-                              "width, depth, and ply combination that is not valid.");
+        EXPECT_EQ(lastText(),
+                  "You cannot print this calculation.  You have chosen a product, "
+                  "width, depth, and ply combination that is not valid.");
     } else {
         GTEST_SKIP() << "the first size of the sample catalogue offers the largest ply count";
     }
@@ -298,7 +311,8 @@ TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
     l.tick(l.depths, l.depths.find("Depth_Val", "9.25"), true);
     p->calc.Calculate();
     ASSERT_EQ(p->session.checkTable.rowCount(), 6);
-    EXPECT_EQ(p->session.checkTable.caption(), "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
+    EXPECT_EQ(p->session.checkTable.caption(),
+              "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
     EXPECT_TRUE(p->form.tabEnabled[kTabConnections]);
     EXPECT_FALSE(p->calc.form.calcTabEnabled[kCalcSolutionList]);
     QStringList single;
@@ -333,9 +347,9 @@ TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
     ASSERT_TRUE(p->OpenDesign(path, true));
     const DesignState& s = session.state;
     EXPECT_EQ(s.member.MemberType, plx::MemberKind::Header);
-    EXPECT_EQ(s.member.Span, 12);      // the file's rough opening, not the stale span
-    EXPECT_EQ(s.KCE, 0.418);           // the database's value stands
-    EXPECT_EQ(s.KF, 0.6);              // the file's value
+    EXPECT_EQ(s.member.Span, 12);  // the file's rough opening, not the stale span
+    EXPECT_EQ(s.KCE, 0.418);       // the database's value stands
+    EXPECT_EQ(s.KF, 0.6);          // the file's value
     EXPECT_EQ(p->member.form.txtKf, "0.6");
     EXPECT_DOUBLE_EQ(s.DeflectionPressure, s.WindLoad * 0.7);
     EXPECT_EQ(p->form.currentTab, kTabInformation);

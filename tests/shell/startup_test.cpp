@@ -65,10 +65,13 @@ TEST(Startup, BadConfigurationOrDatabaseIsReportedAndNothingIsTouched) {
         const char* expect;
     } cases[] = {
         {"missing configuration", [](Install& in) { QFile::remove(in.ini); }, "configuration file"},
-        {"wrong base folder", [](Install& in) { in.writeIni("BIN", "KP-Wall.dat", "", "/nonexistent/plx"); },
+        {"wrong base folder",
+         [](Install& in) { in.writeIni("BIN", "KP-Wall.dat", "", "/nonexistent/plx"); },
          "does not exist"},
-        {"wrong database folder", [](Install& in) { in.writeIni("NOPE", "KP-Wall.dat", ""); }, "DBDIR"},
-        {"missing database", [](Install& in) { in.writeIni("BIN", "Other.dat", ""); }, "does not exist"},
+        {"wrong database folder", [](Install& in) { in.writeIni("NOPE", "KP-Wall.dat", ""); },
+         "DBDIR"},
+        {"missing database", [](Install& in) { in.writeIni("BIN", "Other.dat", ""); },
+         "does not exist"},
         {"wrong password", [](Install& in) { in.writeIni("BIN", "KP-Wall.dat", "secret"); },
          "password is wrong"},
         {"truncated database",
@@ -91,7 +94,8 @@ TEST(Startup, BadConfigurationOrDatabaseIsReportedAndNothingIsTouched) {
         ProcessRun r = RunToEnd({"--no-splash", "--ini", in.ini});
         ASSERT_TRUE(r.exited) << c.name;
         EXPECT_NE(r.exitCode, 0) << c.name;
-        EXPECT_TRUE(r.err.contains("Unexpected Error - Main: ")) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Unexpected Error - Main: "))
+            << c.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.expect)) << c.name << ": " << r.err.toStdString();
         EXPECT_FALSE(r.err.contains("QmRv")) << "the password must never be shown";
         EXPECT_EQ(FileBytes(in.db()), before) << c.name;
@@ -103,11 +107,13 @@ TEST(Startup, SecondInstanceRefusedStaleLockTakenOver) {
     Install in;
     const QString lock = in.dir.filePath("BIN/KP-Wall.ldb");
     // Left behind by a crash: a lock naming a process that no longer runs, and a damaged one.
-    for (const QByteArray& stale : {QByteArray("999999\nCrvPlx\n") + QSysInfo::machineHostName().toUtf8() + "\n",
-                                    QByteArray("garbage")}) {
+    for (const QByteArray& stale :
+         {QByteArray("999999\nCrvPlx\n") + QSysInfo::machineHostName().toUtf8() + "\n",
+          QByteArray("garbage")}) {
         plxtest::WriteFile(lock, stale);
         std::unique_ptr<QProcess> first(Start({"--no-splash", "--ini", in.ini}));
-        ASSERT_TRUE(HoldsLock(*first, lock)) << QString::fromUtf8(first->readAllStandardError()).toStdString();
+        ASSERT_TRUE(HoldsLock(*first, lock))
+            << QString::fromUtf8(first->readAllStandardError()).toStdString();
 
         ProcessRun second = RunToEnd({"--no-splash", "--ini", in.ini});
         ASSERT_TRUE(second.exited);

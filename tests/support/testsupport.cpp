@@ -6,7 +6,9 @@
 
 namespace plxtest {
 
-QString CataloguePath() { return QStringLiteral(PLX_TEST_CATALOGUE); }
+QString CataloguePath() {
+    return QStringLiteral(PLX_TEST_CATALOGUE);
+}
 
 CatalogueCopy::CatalogueCopy() {
     path = dir.filePath(QStringLiteral("KP-Wall.dat"));
@@ -29,8 +31,8 @@ TempInstallation::TempInstallation() {
     writeIni(QStringLiteral("BIN"), QStringLiteral("KP-Wall.dat"), QString());
 }
 
-void TempInstallation::writeIni(const QString& dbdir, const QString& pxdb,
-                                const QString& password, const QString& base) {
+void TempInstallation::writeIni(const QString& dbdir, const QString& pxdb, const QString& password,
+                                const QString& base) {
     ini = dir.filePath(QStringLiteral("CrvPlx.Ini"));
     QString text = QStringLiteral("[DIRS]\nBASEDIR=") + (base.isNull() ? dir.path() : base) +
                    QStringLiteral("\nDBDIR=") + dbdir +

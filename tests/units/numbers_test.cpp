@@ -1,3 +1,5 @@
+#include "units/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <random>
 
 #include "units/itemtext.h"
-#include "units/numbers.h"
 
 using namespace plx;
 
@@ -15,11 +16,20 @@ TEST(NumText, FifteenSignificantDigitsWithoutNoise) {
         double v;
         const char* text;
     } cases[] = {
-        {0, "0"},          {12.5, "12.5"},         {0.5, "0.5"},
-        {1.6 * 100, "160"}, {1234.0, "1234"},      {0.8, "0.8"},
-        {-10, "-10"},      {0.1 + 0.2, "0.3"},     {11.875, "11.875"},
-        {1e15, "1E+15"},   {123456789012345.0, "123456789012345"},
-        {0.0001, "0.0001"}, {0.00001, "1E-05"},    {2.0 / 3.0, "0.666666666666667"},
+        {0, "0"},
+        {12.5, "12.5"},
+        {0.5, "0.5"},
+        {1.6 * 100, "160"},
+        {1234.0, "1234"},
+        {0.8, "0.8"},
+        {-10, "-10"},
+        {0.1 + 0.2, "0.3"},
+        {11.875, "11.875"},
+        {1e15, "1E+15"},
+        {123456789012345.0, "123456789012345"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {2.0 / 3.0, "0.666666666666667"},
         {-0.0, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumText(c.v), QString::fromLatin1(c.text)) << c.v;
@@ -31,9 +41,17 @@ TEST(RoundHalfEven, ExactHalvesGoToEven) {
         int places;
         double want;
     } cases[] = {
-        {2.5, 0, 2},    {3.5, 0, 4},      {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
-        {1.5, 0, 2},    {0.4, 0, 0},      {2.675, 2, 2.67} /* below the half in binary */,
-        {1.005, 2, 1.0} /* 1.00499999... */, {123.456, 1, 123.5}, {-0.4, 0, 0},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {0.125, 2, 0.12},
+        {0.375, 2, 0.38},
+        {1.5, 0, 2},
+        {0.4, 0, 0},
+        {2.675, 2, 2.67} /* below the half in binary */,
+        {1.005, 2, 1.0} /* 1.00499999... */,
+        {123.456, 1, 123.5},
+        {-0.4, 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.v, c.places), c.want) << c.v;
 }
@@ -48,7 +66,7 @@ TEST(Formats, FixedAndGrouped) {
     EXPECT_EQ(FormatGrouped2(1234567.891), "1,234,567.89");
     EXPECT_EQ(FormatGrouped2(999.999), "1,000.00");
     EXPECT_EQ(Money::FromDouble(12.34565).units, 123456);  // 12.3456|5 -> even
-    EXPECT_EQ(Money{123450}.grouped2(), "12.34");         // exact tie to the even cent
+    EXPECT_EQ(Money{123450}.grouped2(), "12.34");          // exact tie to the even cent
     EXPECT_EQ(Money{123550}.grouped2(), "12.36");
     EXPECT_EQ(Money{12345000}.grouped2(), "1,234.50");
 }
@@ -94,7 +112,7 @@ TEST(RoundHalfEven, AgreesWithTheExactDecimalRounding) {
     for (int i = 0; i < 200000; ++i) {
         double v = std::pow(10.0, mag(rng)) * (rng() % 2 ? 1 : -1);
         if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // near and at ties
-        if (i % 8 == 0) v = (rng() % 100000) / 8.0;               // exact halves
+        if (i % 8 == 0) v = (rng() % 100000) / 8.0;                // exact halves
         const int places = static_cast<int>(rng() % 5);
         char buf[512];
         std::snprintf(buf, sizeof buf, "%.*f", places, v);

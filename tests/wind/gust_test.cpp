@@ -1,16 +1,18 @@
+#include "wind/gust.h"
+
 #include <gtest/gtest.h>
 
 #include "support/testsupport.h"
-#include "wind/gust.h"
 
 using namespace plx;
 
 TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
     plxtest::CatalogueCopy copy;
     auto db = copy.open();
-    db->execScript("DELETE FROM Gust_Values;"
-                   "INSERT INTO Gust_Values VALUES ('ASCE ', 'C', 25, 30, 0.98, 0.008),"
-                   "('UBC', 'c', 20, 25, 1.19, 0);");
+    db->execScript(
+        "DELETE FROM Gust_Values;"
+        "INSERT INTO Gust_Values VALUES ('ASCE ', 'C', 25, 30, 0.98, 0.008),"
+        "('UBC', 'c', 20, 25, 1.19, 0);");
     DesignState s;
     s.wind.ExposureType = "C";
     RecordingMessages msg;
@@ -19,9 +21,9 @@ TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
         double height;
         double gust;
     } cases[] = {
-        {"ASCE", 30, 0.98},               // at the range's top: the value itself
-        {"ASCE", 25, 0.98 - 0.008 * 5},   // five feet below it
-        {"UBC", 22, 1.19},                // exposure compared without regard to case
+        {"ASCE", 30, 0.98},              // at the range's top: the value itself
+        {"ASCE", 25, 0.98 - 0.008 * 5},  // five feet below it
+        {"UBC", 22, 1.19},               // exposure compared without regard to case
     };
     for (const auto& c : cases) {
         s.RoofHeight = c.height;
