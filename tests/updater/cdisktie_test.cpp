@@ -1,11 +1,12 @@
 // The file class and the error report, on real files in a temporary folder.
+#include "cdisktie.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cdisktie.h"
 #include "errmess.h"
 #include "fileutil.h"
 #include "support/testsupport.h"
@@ -75,7 +76,7 @@ TEST_F(DiskTieTest, TrimFileNameFromPath) {
         {"C:\\Data\\BIN\\products.dat", "C:\\Data\\BIN", "products", "dat"},
         {"/opt/Corvane/BIN/KP-Wall.DAT", "/opt/Corvane/BIN", "KP-Wall", "DAT"},
         {"C:\\Data\\a.b.dat", "C:\\Data", "a.b", "dat"},
-        {"C:\\Data.x\\README", "C:\\Data.x", "", ""},  // last element without a dot
+        {"C:\\Data.x\\README", "C:\\Data.x", "", ""},      // last element without a dot
         {"C:\\Data\\README", "C:\\Data\\README", "", ""},  // no dot at all: the whole path
         {"C:\\x.dat", "C:\\x.dat", "x", "dat"},            // directly under a drive root
         {"/a/x.dat", "/a/x.dat", "x", "dat"},
@@ -173,7 +174,8 @@ TEST_F(DiskTieTest, GetAllFilesInAFolder) {
     disk.GetAllFilesInAFolder(dir.path() + "/", names, count);
     EXPECT_EQ(names, QStringList({"A.dat", "b.txt"}));
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(trapped(), "53, File not found | Module: CDiskTie | Routine: Sub GetAllFilesInAFolder");
+    EXPECT_EQ(trapped(),
+              "53, File not found | Module: CDiskTie | Routine: Sub GetAllFilesInAFolder");
 }
 
 TEST_F(DiskTieTest, ReadAFile) {
@@ -281,8 +283,8 @@ TEST_F(DiskTieTest, DoTheseFilesExist) {
     EXPECT_FALSE(disk.DoTheseFilesExist(at("b.txt"), at("a.txt"), errors));
     EXPECT_EQ(errors, "File not found:  " + at("b.txt") + "\r\n");
     EXPECT_FALSE(disk.DoTheseFilesExist(at("b.txt"), at("c.txt"), errors));
-    EXPECT_EQ(errors, "File not found:  " + at("b.txt") + "\r\nFile not found:  " + at("c.txt") +
-                          "\r\n");
+    EXPECT_EQ(errors,
+              "File not found:  " + at("b.txt") + "\r\nFile not found:  " + at("c.txt") + "\r\n");
     EXPECT_EQ(disk.PathAndFileName, at("c.txt"));
 }
 
@@ -294,7 +296,8 @@ TEST_F(DiskTieTest, IsFileOldAndTimeStamp) {
         bool old;
     };
     const Case cases[] = {
-        {newYear.addDays(-1), newYear, false},  // target written on 1 January, source the day before
+        {newYear.addDays(-1), newYear,
+         false},  // target written on 1 January, source the day before
         {newYear, newYear.addDays(-1), true},
         {newYear.addMSecs(600), newYear.addMSecs(100), false},  // the same second
         {newYear, newYear.addSecs(-1), true},

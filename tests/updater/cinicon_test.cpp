@@ -1,11 +1,12 @@
 // The profile class on real files.
+#include "cinicon.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cinicon.h"
 #include "support/testsupport.h"
 
 namespace plxupd {
@@ -38,10 +39,11 @@ class IniTest : public ::testing::Test {
 
 TEST_F(IniTest, Read) {
     const QString long254(254, 'a');
-    plxtest::WriteFile(file, ("; installation\r\n[DIRS]\r\nBASEDIR=/opt/Corvane\r\n"
-                              "  dbdir  =  BIN  \r\nEMPTY=\r\nLONG=" +
-                              long254 + "\r\nLONGER=" + long254 + "bcdef\r\n[files]\nPXDB=KP-Wall.dat\n")
-                                 .toUtf8());
+    plxtest::WriteFile(file,
+                       ("; installation\r\n[DIRS]\r\nBASEDIR=/opt/Corvane\r\n"
+                        "  dbdir  =  BIN  \r\nEMPTY=\r\nLONG=" +
+                        long254 + "\r\nLONGER=" + long254 + "bcdef\r\n[files]\nPXDB=KP-Wall.dat\n")
+                           .toUtf8());
     ini.IniPathAndFileName = dir.filePath("crvplx.ini");  // the name in any letter case
     struct Case {
         const char *section, *key;
@@ -92,8 +94,8 @@ TEST_F(IniTest, Write) {
     EXPECT_EQ(bytes(), "[DIRS]\r\nBASEDIR=/opt/x\r\n");
 
     plxtest::WriteFile(file, "; keep me\n[DIRS]\nBASEDIR=/a\nDBDIR=BIN\n\n[FILES]\nPXDB=x.dat\n");
-    write("dirs", "basedir", "/b");      // replaces, other lines kept
-    write("DIRS", "JOBDIR", "Jobs");     // a new key at the end of its section
+    write("dirs", "basedir", "/b");       // replaces, other lines kept
+    write("DIRS", "JOBDIR", "Jobs");      // a new key at the end of its section
     write("DATABASE", "PASSWORD", "pw");  // a new section at the end
     ini.FileValue = "x";
     ini.WriteIniFileNewEntry();  // same as writing

@@ -58,12 +58,14 @@ TEST_F(DriverTest, UpdatesEveryDatFileInListingOrderAndNothingElse) {
 TEST_F(DriverTest, AFileThatIsNoDatabaseStopsTheRunThere) {
     programs.addCatalogue("A.dat");
     programs.addFile("B.dat", QByteArray(4096, 'x'));
-    programs.addDatabase("C.dat", "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL);"
-                                  "INSERT INTO Product_Specs VALUES (5, 1), (10, 1);");
+    programs.addDatabase("C.dat",
+                         "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL);"
+                         "INSERT INTO Product_Specs VALUES (5, 1), (10, 1);");
     const QByteArray oldLog = "an earlier log\r\n";
     plxtest::WriteFile(programs.inst + "/DBUpdate.txt", oldLog);
     EXPECT_FALSE(driver.RunUpdate());
-    EXPECT_TRUE(driver.lastError().startsWith("26 file is encrypted or is not a database")) << driver.lastError().toStdString();
+    EXPECT_TRUE(driver.lastError().startsWith("26 file is encrypted or is not a database"))
+        << driver.lastError().toStdString();
     EXPECT_TRUE(driver.lastError().contains("B.dat"));
     EXPECT_EQ(programs.compPar(programs.bin + "/A.dat", 5), 500);  // before it: updated
     EXPECT_EQ(programs.compPar(programs.bin + "/C.dat", 5), 1);    // after it: untouched
@@ -84,9 +86,10 @@ TEST_F(DriverTest, DatabaseFailures) {
         {"no such table", "CREATE TABLE Products (ID INTEGER);", "QmRv",
          "1 no such table: Product_Specs"},
         // The statement changes product 5, then fails on product 10: the file stays as it was.
-        {"half done", "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL, "
-                      "CHECK (Product_ID <> 10 OR CompPar > 1000));"
-                      "INSERT INTO Product_Specs VALUES (5, 2900), (10, 2550);",
+        {"half done",
+         "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL, "
+         "CHECK (Product_ID <> 10 OR CompPar > 1000));"
+         "INSERT INTO Product_Specs VALUES (5, 2900), (10, 2550);",
          "QmRv", "19 CHECK constraint failed"},
     };
     for (const Case& c : cases) {
@@ -120,11 +123,12 @@ TEST_F(DriverTest, FindsTheInstallationThroughItsConfiguration) {
     const QString elsewhere = programs.root.filePath("data");
     QDir().mkpath(elsewhere + "/Sub/Bin");
     plxupdtest::MakeDatabase(elsewhere + "/Sub/Bin/P.dat",
-                         "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL);"
-                         "INSERT INTO Product_Specs VALUES (5, 1);",
-                         "secret");
-    programs.writeIni("[dirs]\nbasedir=" + elsewhere + "\ndbdir=sub\\BIN\n[Database]\nPassword=secret\n",
-                      "CRVPLX.INI");
+                             "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL);"
+                             "INSERT INTO Product_Specs VALUES (5, 1);",
+                             "secret");
+    programs.writeIni(
+        "[dirs]\nbasedir=" + elsewhere + "\ndbdir=sub\\BIN\n[Database]\nPassword=secret\n",
+        "CRVPLX.INI");
     ASSERT_TRUE(driver.RunUpdate()) << driver.lastError().toStdString();
     EXPECT_EQ(driver.databaseFiles(), QStringList({"P.dat"}));
     EXPECT_EQ(programs.compPar(elsewhere + "/Sub/Bin/P.dat", 5, "secret"), 500);
@@ -147,8 +151,10 @@ TEST_F(DriverTest, AMissingInstallationIsAFailure) {
         {"no base folder", [&] { programs.writeIni("[DIRS]\nDBDIR=NoSuchFolder\n"); },
          "76 The database folder \"/NoSuchFolder/\""},
         {"no database file",
-         [&] { programs.writeIni("[DIRS]\nBASEDIR=" + programs.inst + "\nDBDIR=Jobs\n");
-               QDir(programs.inst).mkdir("Jobs"); },
+         [&] {
+             programs.writeIni("[DIRS]\nBASEDIR=" + programs.inst + "\nDBDIR=Jobs\n");
+             QDir(programs.inst).mkdir("Jobs");
+         },
          "53 The database folder"},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,8 @@ QApplication& App() {
 }
 
 Programs::Programs()
-    : oldPrograms_(qgetenv("programfiles")), hadPrograms_(qEnvironmentVariableIsSet("programfiles")) {
+    : oldPrograms_(qgetenv("programfiles")),
+      hadPrograms_(qEnvironmentVariableIsSet("programfiles")) {
     inst = root.filePath("Corvane/Corvane Pillarix");
     bin = inst + "/BIN";
     QDir().mkpath(bin);

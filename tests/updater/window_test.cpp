@@ -43,7 +43,8 @@ TEST_F(WindowTest, LayoutAndCaptions) {
     EXPECT_EQ(form.windowTitle(), "Pillarix 2009 Update");
     EXPECT_EQ(form.size(), QSize(312, 148));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form.font().bold());
     auto* picture = form.findChild<QLabel*>("Picture1");
     ASSERT_TRUE(picture);
@@ -102,7 +103,7 @@ TEST_F(WindowTest, AFailureShowsItsNumberAndDescription) {
 
 TEST_F(WindowTest, SilentOnlyForExactlyTheOption) {
     const std::pair<const char*, bool> cases[] = {
-        {"-silent", true}, {"-SILENT", true}, {"-Silent", true},  {"-silent x", false},
+        {"-silent", true},   {"-SILENT", true}, {"-Silent", true},   {"-silent x", false},
         {" -silent", false}, {"silent", false}, {"--silent", false}, {"", false},
     };
     for (const auto& [line, silent] : cases) EXPECT_EQ(IsSilent(line), silent) << line;
@@ -141,7 +142,8 @@ TEST_F(WindowTest, TheProgram) {
         return std::pair(p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()));
     };
     QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) headless.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        headless.remove(name);
 
     // Without a screen a silent run still works; its messages go to the error output.
     auto [code, err] = run({"-Silent"}, headless);
@@ -152,8 +154,9 @@ TEST_F(WindowTest, TheProgram) {
     QFile::remove(programs.inst + "/CrvPlx.Ini");
     std::tie(code, err) = run({"-silent"}, headless);
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(err.contains("Pillarix 2009 Update: An unexpected error occured, please contact "
-                             "Corvane support at 1-800-555-0147"))
+    EXPECT_TRUE(
+        err.contains("Pillarix 2009 Update: An unexpected error occured, please contact "
+                     "Corvane support at 1-800-555-0147"))
         << err.toStdString();
     EXPECT_TRUE(err.contains("53 No installation was found")) << err.toStdString();
 
