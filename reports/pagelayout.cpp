@@ -155,17 +155,20 @@ QList<LaidLine> Wrap(const QList<QList<Word>>& logical, const LayoutFont& base, 
         double inked = 0;  // width up to the end of the last word
         bool hasWord = false;
         auto avail = [&] { return out.isEmpty() ? firstWidth : width; };
-        auto add = [&line](double x, const QString& t, bool bold) {
-            line.pieces.append(Piece{x, t, bold});
-        };
+        // Words of one weight, separated by plain spaces, stay one run: painted as one text
+        // they keep the font's own spacing and kerning.
+        QString gap;
+        bool joinable = false;
         for (const Word& w : words) {
             if (w.kind == Word::Tab) {
                 pos = (std::floor(pos / kTabStop + 1e-9) + 1) * kTabStop;
+                joinable = false;
                 continue;
             }
             const double ww = PageLayout::TextWidth(w.text, fontOf(w.bold));
             if (w.kind == Word::Space) {
                 if (hasWord || pos > 0) pos += ww;
+                gap += w.text;
                 continue;
             }
             if (hasWord && pos + ww > avail() + 1e-9) {
@@ -175,8 +178,14 @@ QList<LaidLine> Wrap(const QList<QList<Word>>& logical, const LayoutFont& base, 
                 pos = 0;
                 inked = 0;
                 hasWord = false;
+                joinable = false;
             }
-            add(pos, w.text, w.bold);
+            if (joinable && !line.pieces.isEmpty() && line.pieces.last().bold == w.bold)
+                line.pieces.last().text += gap + w.text;
+            else
+                line.pieces.append(Piece{pos, w.text, w.bold});
+            gap.clear();
+            joinable = true;
             pos += ww;
             inked = pos;
             hasWord = true;
@@ -223,32 +232,6 @@ QList<QList<Word>> LogicalLines(const QList<TextRun>& runs) {
     return lines;
 }
 
-/// Merges neighbouring pieces of the same weight into one run (one text operation each).
-QList<Piece> Merge(const QList<Piece>& pieces, const LayoutFont& base) {
-    QList<Piece> out;
-    for (const Piece& p : pieces) {
-        if (!out.isEmpty() && out.last().bold == p.bold) {
-            LayoutFont f = base;
-            f.bold = f.bold || p.bold;
-            Piece& last = out.last();
-            const double end = last.x + PageLayout::TextWidth(last.text, f);
-            const double gap = p.x - end;
-            const double space = PageLayout::TextWidth(QStringLiteral(" "), f);
-            // Only plain spaces between them: keep one run.
-            if (gap > -1e-6) {
-                const double n = gap / space;
-                const int spaces = static_cast<int>(std::lround(n));
-                if (std::abs(n - spaces) < 0.05) {
-                    last.text += QString(spaces, QLatin1Char(' ')) + p.text;
-                    continue;
-                }
-            }
-        }
-        out.append(p);
-    }
-    return out;
-}
-
 }  // namespace
 
 void PageLayout::paragraph(const QString& text) {
@@ -274,7 +257,7 @@ void PageLayout::richParagraph(const QList<TextRun>& runs) {
             x = l + (right - l - line.width) / 2;
         else if (align == Align::Right)
             x = right - line.width;
-        for (const Piece& p : Merge(line.pieces, font)) {
+        for (const Piece& p : line.pieces) {
             PageOp op;
             op.kind = PageOp::Kind::Text;
             op.at = QPointF(x + p.x, y_ + ascent);
@@ -336,7 +319,7 @@ void PageLayout::table(const QList<TableColumn>& columns, const QStringList& hea
                     lx += (inner - line.width) / 2;
                 else if (columns[c].align == Align::Right)
                     lx += inner - line.width;
-                for (const Piece& p : Merge(line.pieces, f)) {
+                for (const Piece& p : line.pieces) {
                     PageOp op;
                     op.at = QPointF(lx + p.x, ly + ascent);
                     op.text = p.text;
