@@ -198,6 +198,7 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"all_passed", allPassed},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
+                if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
@@ -205,6 +206,7 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
                 Out(QString());
             }
             return status;
