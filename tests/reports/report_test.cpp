@@ -396,3 +396,61 @@ TEST(PageLayoutTest, FormatsAndTableTexts) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], QStringList({"c", "d"}));
 }
+
+TEST_F(ReportTest, DiagramLabelsStandWhereTheMemberAndOrientationPutThem) {
+    t.lblAxialLoad = "LOADLBL";
+    t.lblColHeight = "HEIGHTLBL";
+    t.lblColWidth = "WIDTHLBL";
+    t.lblColDepth = "DEPTHLBL";
+    t.lblTribWidth = "TRIBLBL";
+    // Label, left x (or -1) / right edge r (or -1), y.
+    struct Place {
+        const char* label;
+        double x, r, y;
+    };
+    struct Case {
+        MemberKind kind;
+        const char* orientation;
+        QList<Place> places;
+    };
+    const QList<Case> cases = {
+        {MemberKind::Column,
+         "EDGE",
+         {{"LOADLBL", 3.875, -1, 1.8},
+          {"HEIGHTLBL", -1, 5.125, 3.125},
+          {"WIDTHLBL", -1, 1.75, 2.75},
+          {"DEPTHLBL", -1, 2.5, 2.25},
+          {"TRIBLBL", 3.75, -1, 4.65}}},
+        {MemberKind::Stud,
+         "Beam",
+         {{"DEPTHLBL", -1, 2.125, 2.25},
+          {"WIDTHLBL", -1, 1.75, 2.875},
+          {"TRIBLBL", 4.6, -1, 4.65}}},
+        {MemberKind::Header,
+         "EDGE",
+         {{"HEIGHTLBL", 4, -1, 4},
+          {"DEPTHLBL", -1, 2.4, 2.625},
+          {"WIDTHLBL", -1, 1.75, 2.9},
+          {"TRIBLBL", 5, -1, 3.25}}},
+        {MemberKind::Header, "BEAM", {{"DEPTHLBL", -1, 2.4, 2.25}, {"WIDTHLBL", -1, 2, 2.875}}},
+    };
+    LayoutFont f;
+    f.size = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        s.member.MemberType = c.kind;
+        s.product.Orientation = c.orientation;
+        const Report rep = compose();
+        for (const Place& p : c.places) {
+            const PageOp* found = nullptr;
+            for (const PageOp& op : rep.document.pages[0].ops)
+                if (op.text == p.label) found = &op;
+            ASSERT_TRUE(found) << p.label;
+            EXPECT_NEAR(found->at.y(), p.y + PageLayout::Ascent(f), 1e-6) << p.label;
+            if (p.x >= 0) EXPECT_NEAR(found->at.x(), p.x, 1e-6) << p.label;
+            if (p.r >= 0)
+                EXPECT_NEAR(found->at.x() + PageLayout::TextWidth(p.label, f), 8.5 - p.r, 1e-6)
+                    << p.label;
+        }
+    }
+}
