@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <cmath>
 #include <map>
-#include <memory>
 
 namespace plx {
 
@@ -34,17 +33,20 @@ QFont ToQFont(const LayoutFont& f) {
 const QFontMetricsF& Metrics(const LayoutFont& f) {
     EnsureReportFonts();
     // A PDF writer is a resolution-independent device that needs no screen.
-    static QBuffer sink;
-    static std::unique_ptr<QPdfWriter> device;
+    // Kept to the end of the process: font objects must not outlive the application's
+    // font database in static destructors.
+    static QBuffer* sink = nullptr;
+    static QPdfWriter* device = nullptr;
     if (!device) {
-        sink.open(QIODevice::WriteOnly);
-        device = std::make_unique<QPdfWriter>(&sink);
+        sink = new QBuffer;
+        sink->open(QIODevice::WriteOnly);
+        device = new QPdfWriter(sink);
         device->setResolution(static_cast<int>(kMeasureDpi));
     }
-    static std::map<QString, QFontMetricsF> cache;
+    static auto* cache = new std::map<QString, QFontMetricsF>;
     const QString key = QStringLiteral("%1/%2/%3").arg(f.family).arg(f.size).arg(f.bold);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(ToQFont(f), device.get())).first;
+    auto it = cache->find(key);
+    if (it == cache->end()) it = cache->emplace(key, QFontMetricsF(ToQFont(f), device)).first;
     return it->second;
 }
 

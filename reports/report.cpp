@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <functional>
 
@@ -346,6 +347,13 @@ class Composer {
 Report ComposeReport(const DesignState& s, Database& db, const CheckTable& checks,
                      const ReportTexts& texts, const ReportRequest& request,
                      const ReportSources& sources) {
+    // Text is measured with the application's fonts, which only a GUI application has.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        Report r;
+        r.document.pageSize = sources.pageSize;
+        r.missing << QStringLiteral("the whole report: no fonts without a GUI application");
+        return r;
+    }
     return Composer(s, db, checks, texts, request, sources).run();
 }
 

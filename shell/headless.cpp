@@ -149,7 +149,8 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
 /// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
 /// --report folder for several (or when the path is a folder).
 QString ReportPath(const HeadlessOptions& o, const QString& file) {
-    if (o.files.size() == 1 && !QFileInfo(o.report).isDir()) return o.report;
+    const bool folder = o.report.endsWith(QLatin1Char('/')) || QFileInfo(o.report).isDir();
+    if (o.files.size() == 1 && !folder) return o.report;
     QDir().mkpath(o.report);
     return QDir(o.report).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
 }

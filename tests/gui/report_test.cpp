@@ -1,5 +1,6 @@
 // Print from the main window: the report dialog frmPrintInfo, the preview frmPreview with
 // paging, zoom and "Save as PDF…", and printing without a printer.
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
@@ -125,6 +126,8 @@ TEST_F(ReportWindowTest, PreviewPagesZoomsAndSavesAsPdf) {
     ASSERT_TRUE(pv);
     EXPECT_TRUE(pv->isVisible());
     EXPECT_EQ(pv->windowTitle(), "Print Preview");
+    if (qEnvironmentVariableIsSet("PLX_GUI_SHOTS"))
+        pv->grab().save(QDir(qEnvironmentVariable("PLX_GUI_SHOTS")).filePath("10-preview.png"));
     auto* page = pv->findChild<QLabel*>("lblPage");
     EXPECT_EQ(page->text(), "Page 1 of 2");
     QTest::mouseClick(pv->findChild<QPushButton*>("cmdNextPage"), Qt::LeftButton);
