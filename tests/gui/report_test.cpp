@@ -161,6 +161,11 @@ TEST_F(ReportWindowTest, PreviewPagesZoomsAndSavesAsPdf) {
     EXPECT_TRUE(second.contains("Second report"));
     EXPECT_FALSE(second.contains("First report"));
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown[0].text.toStdString();
+
+    if (!QPrinterInfo::defaultPrinter().isNull()) return;  // a printer is set up
+    QTest::mouseClick(pv->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_TRUE(msg.shown[0].text.startsWith("There is no printer to print the report on."));
 }
 
 TEST_F(ReportWindowTest, PrintWithoutPrinterSaysSoAndCancelPrintsNothing) {
