@@ -62,6 +62,21 @@ bool DesignSession::DeriveWindLoad() {
     return false;
 }
 
+std::optional<ConnectionResult> DesignSession::TestConnection() {
+    try {
+        DesignState trial = s;
+        trial.SHWValue = DurationAdjustedHardware(s.BendingDurationFactor, s.SHWValue);
+        const ConnectionResult r = EvaluateConnection(trial);
+        s.SHWValue = trial.SHWValue;
+        s.CheckOutcome = r.passed ? Outcome::Pass : Outcome::Fail;
+        return r;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cmdTestClick"),
+                 QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
 bool DesignSession::VerifyCalcInfo() {
     struct {
         TickList* list;

@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "catalogue/selection.h"
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
+#include "engine/connection.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
 #include "shell/session.h"
@@ -82,6 +84,12 @@ class DesignSession {
     /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the
     /// typed load stands. Returns whether a load was derived.
     bool DeriveWindLoad();
+
+    /// The end-connection test over the fasteners the connections tab put into the design
+    /// state (NailSize, NailQTY, SHWValue, SHWQty): hardware converted for a 1.33 load
+    /// duration, capacity against the end reaction, CheckOutcome set. A failure is reported
+    /// as "Unexpected Error - cmdTestClick" and gives nullopt; nothing is changed then.
+    std::optional<ConnectionResult> TestConnection();
 
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;

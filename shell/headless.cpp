@@ -146,6 +146,36 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
 
 }  // namespace
 
+namespace {
+
+struct ConnectionReport {
+    QString result = QStringLiteral("NOT TESTED");
+    std::optional<ConnectionResult> values;
+    QJsonArray messages;
+};
+
+/// The connection test as the tab's button runs it, when the design file held a choice and the
+/// calculation enabled the tab.
+ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
+    ConnectionReport out;
+    const DesignState& s = p.s;
+    const ConnectionsForm& f = p.conn.form;
+    const bool nails = !f.cboNailSize.trimmed().isEmpty() && s.NailQTY != 0;
+    const bool hardware = f.chkSHW && !f.cboSuppHW.trimmed().isEmpty();
+    if (!(nails || hardware) || !p.form.tabEnabled[kTabConnections]) return out;
+    const qsizetype before = msg.shown.size();
+    p.SelectTab(kTabConnections);
+    p.conn.Test();
+    out.result = p.conn.form.lblTest;
+    out.values = p.conn.lastResult;
+    for (qsizetype i = before; i < msg.shown.size(); ++i)
+        out.messages.append(
+            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    return out;
+}
+
+}  // namespace
+
 int RunCheck(const HeadlessOptions& o) {
     return ForEachDesign(
         o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
@@ -153,6 +183,8 @@ int RunCheck(const HeadlessOptions& o) {
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
             const bool allPassed = AllRowsPassed(ses.checkTable);
+            const ConnectionReport conn = RunConnectionTest(p, msg);
+            const bool connFailed = conn.result == QLatin1String("FAILED");
             if (o.json) {
                 QJsonObject obj{{"file", file},
                                 {"caption", ses.checkTable.caption()},
@@ -160,6 +192,15 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"all_passed", allPassed},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
+                QJsonObject c{{"result", conn.result},
+                              {"capacity", QJsonValue()},
+                              {"demand", QJsonValue()},
+                              {"messages", conn.messages}};
+                if (conn.values) {
+                    c.insert("capacity", static_cast<double>(conn.values->capacity));
+                    c.insert("demand", ParseNumber(NumText(conn.values->demand)).value_or(0));
+                }
+                obj.insert("connection", c);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
@@ -167,9 +208,15 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                QString line = QStringLiteral("Connection: ") + conn.result;
+                if (conn.values)
+                    line += QStringLiteral(" (capacity %1 lb, demand %2 lb)")
+                                .arg(conn.values->capacity)
+                                .arg(NumText(conn.values->demand));
+                Out(line);
                 Out(QString());
             }
-            return pass && allPassed ? 0 : 1;
+            return pass && allPassed && !connFailed ? 0 : 1;
         });
 }
 

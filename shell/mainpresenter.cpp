@@ -33,6 +33,12 @@ void MainPresenter::Load() {
     member.ShowConstants();
     session.lists.FillProductList();
     session.lists.FillPliesList();
+    try {
+        conn.FillNailSizes();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - cboNailSize"),
+                 QString::fromUtf8(e.what()));
+    }
     Changed();
 }
 
@@ -97,8 +103,7 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
         session.lists.FillProductList();
         session.lists.FillPliesList();
     });
-    conn.form.cboNailSize = extras.NailType;
-    conn.form.cboSuppHW = extras.SHWManuf;
+    conn.FileRead(extras);
     if (ok) {
         try {
             RestoreFormValues();
@@ -135,7 +140,8 @@ void MainPresenter::RestoreFormValues() {
         if (d >= 0) lists.tick(lists.depths, d, true);
     }
     member.ShowSize();
-    conn.RestoreFrom(conn.Extras(), s);
+    conn.RestoreFrom();
+    conn.FillNailQuantities();
     form.tabEnabled[kTabInformation] = true;
     member.LeaveColHeight();
     member.LeaveTribWidth();
