@@ -1,5 +1,6 @@
 #include "shell/designsession.h"
 
+#include "catalogue/compaction.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
 #include "engine/headercheck.h"
@@ -74,6 +75,18 @@ std::optional<ConnectionResult> DesignSession::TestConnection() {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cmdTestClick"),
                  QString::fromUtf8(e.what()));
         return std::nullopt;
+    }
+}
+
+bool DesignSession::CompactDB() {
+    const QString temp = run.inst.dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
+    try {
+        CompactDatabase(run.db, run.inst.DatabasePath, temp, run.inst.DbPassword);
+        return true;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - CompactDB"),
+                 QString::fromUtf8(e.what()));
+        return false;
     }
 }
 

@@ -91,6 +91,12 @@ class DesignSession {
     /// as "Unexpected Error - cmdTestClick" and gives nullopt; nothing is changed then.
     std::optional<ConnectionResult> TestConnection();
 
+    /// On close: empties the search's scratch table, closes the catalogue and rebuilds it
+    /// into "Temp.mdb" in the database folder, which then replaces it. A failure is reported
+    /// as "Unexpected Error - CompactDB" and leaves the old database usable. The catalogue is
+    /// closed afterwards either way; nothing may use it after this call.
+    bool CompactDB();
+
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;
 

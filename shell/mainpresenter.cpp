@@ -1,5 +1,6 @@
 #include "shell/mainpresenter.h"
 
+#include "settings/settingspresenter.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -239,8 +240,22 @@ bool MainPresenter::MayPrint() {
     return false;
 }
 
+void MainPresenter::Defaults() {
+    SettingsPresenter dialog(session.db, s, msg, kAppTitle);
+    try {
+        dialog.Load();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - frmSettings"),
+                 QString::fromUtf8(e.what()));
+        return;
+    }
+    session.dialogs.exec(dialog);
+    SettingsClosed();
+}
+
 void MainPresenter::SettingsClosed() {
     if (s.SettingsChanged && session.checkTable.rowCount() > 0) session.checkTable.clear();
+    if (s.SettingsChanged) member.ShowConstants();
     try {
         session.lists.FillProductList();
     } catch (const std::exception& e) {

@@ -72,6 +72,8 @@ class MainPresenter {
     void BuildingCodeStep();
     /// Print: whether the report may be shown; otherwise says why.
     bool MayPrint();
+    /// "Defaults" and "&System Default Settings": the settings dialog, then SettingsClosed.
+    void Defaults();
     /// Defaults closed: results are stale when the constants changed.
     void SettingsClosed();
     /// Empties the check table and the solution list.

@@ -17,6 +17,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/qtdialogs.h"
+#include "shell/ui/settingsdialog.h"
 
 namespace plx {
 
@@ -143,6 +144,9 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         return fail(*f);
     }
     QtDialogs dialogs;
+    dialogs.add(QStringLiteral("frmSettings"), [](DialogPresenter& p, QWidget* parent) {
+        return new SettingsDialog(static_cast<SettingsPresenter&>(p), parent);
+    });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);
     MainWindow window(presenter, *messages);

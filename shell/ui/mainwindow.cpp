@@ -311,9 +311,7 @@ void MainWindow::print() {
 }
 
 void MainWindow::defaults() {
-    msg_.show(MsgIcon::Information, kAppTitle,
-              QStringLiteral("The default settings dialog comes with a later release."));
-    run([this] { p_.SettingsClosed(); });
+    run([this] { p_.Defaults(); });
 }
 
 void MainWindow::chooseMemberType(MemberKind kind) {
@@ -363,6 +361,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
     if (help_) help_->close();
     if (about_) about_->close();
+    // The program ends whatever the compaction reports; the lock stays held until then.
+    p_.session.CompactDB();
     e->accept();
 }
 
