@@ -31,6 +31,12 @@ void CompactDatabase(std::unique_ptr<Database>& db, const QString& dbPath, const
     RemoveLeftover(tempPath);
     try {
         {
+            // The connection may not create files; an empty file is an empty database.
+            QFile fresh(tempPath);
+            if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throw DbError(QStringLiteral("The file \"%1\" could not be created: %2")
+                                  .arg(tempPath, fresh.errorString()));
+            fresh.close();
             std::unique_ptr<Database> source = Database::open(dbPath, key);
             source->exec(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"), {tempPath, key});
             source->query(QStringLiteral("SELECT sqlcipher_export('compacted')"));

@@ -1,7 +1,7 @@
 // The default settings dialog's rules and its writes, against a real encrypted catalogue.
-#include "settings/settingspresenter.h"
-
 #include <gtest/gtest.h>
+
+#include "settings/settingspresenter.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -139,7 +139,8 @@ TEST_F(Settings, DeflectionListsAndOtherBoxes) {
     EXPECT_TRUE(msg.shown.isEmpty());
 
     for (int key = 0; key < 128; ++key)
-        EXPECT_EQ(SettingsPresenter::KeyPasses(key), key == 8 || key == '.' || (key >= '0' && key <= '9'))
+        EXPECT_EQ(SettingsPresenter::KeyPasses(key),
+                  key == 8 || key == '.' || (key >= '0' && key <= '9'))
             << key;
 }
 
@@ -168,10 +169,25 @@ TEST_F(Settings, SavingWritesNineteenStatementsInOneTransaction) {
     QStringList updates;
     for (const QString& t : trace)
         if (t.startsWith("UPDATE")) updates << t;
-    const char* names[] = {"'BLC'",  "'BSF'",      "'C'",   "'Curv'", "'Defl'", "'StudDefl'",
-                           "'HdrDefl'", "'Flat'",  "'Form'", "'KCE'",  "'KF'",   "'Temp'",
-                           "'PL'",   "'Vol'",      "'WSF'", "'WallWidth'", "'ColDeflStatic'",
-                           "'StudDeflStatic'", "'HdrDeflStatic'"};
+    const char* names[] = {"'BLC'",
+                           "'BSF'",
+                           "'C'",
+                           "'Curv'",
+                           "'Defl'",
+                           "'StudDefl'",
+                           "'HdrDefl'",
+                           "'Flat'",
+                           "'Form'",
+                           "'KCE'",
+                           "'KF'",
+                           "'Temp'",
+                           "'PL'",
+                           "'Vol'",
+                           "'WSF'",
+                           "'WallWidth'",
+                           "'ColDeflStatic'",
+                           "'StudDeflStatic'",
+                           "'HdrDeflStatic'"};
     ASSERT_EQ(updates.size(), 19) << updates.join("\n").toStdString();
     for (int i = 0; i < 19; ++i) {
         EXPECT_TRUE(updates[i].startsWith("UPDATE Constants SET Const_Value = ")) << i;
@@ -215,17 +231,20 @@ TEST_F(Settings, RefusedSavesWriteNothing) {
          },
          {"Missing Info", "Data Error"},
          "You must choose a Column Deflection Setting before saving."},
-        {"no header deflection", [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Header, ""); },
+        {"no header deflection",
+         [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Header, ""); },
          {"Missing Info", "Data Error"},
          "You must choose a Header Deflection Setting before saving."},
         {"injection",
          [](SettingsPresenter& p) { p.form.txtKF = "1; DROP TABLE Constants"; },
          {"Data Error"},
          "The value \"1; DROP TABLE Constants\" of KF is not a number; nothing was saved."},
-        {"empty hidden box", [](SettingsPresenter& p) { p.form.txtStudStatic = ""; },
+        {"empty hidden box",
+         [](SettingsPresenter& p) { p.form.txtStudStatic = ""; },
          {"Data Error"},
          "The value of Stud Static is missing; nothing was saved."},
-        {"lone period", [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Stud, "."); },
+        {"lone period",
+         [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Stud, "."); },
          {"Data Error"},
          "The value \".\" of Stud Deflection is not a number; nothing was saved."},
     };

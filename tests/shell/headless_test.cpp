@@ -193,8 +193,9 @@ TEST_F(Headless, CheckRunsTheConnectionTestWhenTheFileHoldsAChoice) {
     plain.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
     weak.replace("NailQTY=4", "NailQTY=1");  // 115 x 1 x 3 = 345 < 720
     hardware.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
-    hardware += "SHWValue=538\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
-                "stud-to-plate tie\r\nSHWQty=2\r\n";
+    hardware +=
+        "SHWValue=538\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
+        "stud-to-plate tie\r\nSHWQty=2\r\n";
     struct Case {
         const char* name;
         QByteArray text;
