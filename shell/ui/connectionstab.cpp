@@ -1,5 +1,6 @@
 #include "shell/ui/connectionstab.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -59,6 +60,7 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     cboNailQty = List(QStringLiteral("cboNailQty"));
     cboSuppHW = List(QStringLiteral("cboSuppHW"));
     cboSHWQty = List(QStringLiteral("cboSHWQty"));
+    cboSuppHW->view()->setTextElideMode(Qt::ElideNone);
     chkSHW = new QCheckBox(QStringLiteral("Use Supplemental Hardware"));
     chkSHW->setObjectName(QStringLiteral("chkSHW"));
     lblSuppInfo = new QLabel;
@@ -106,8 +108,9 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
         l->addWidget(lblTest);
     }
     auto* top = new QHBoxLayout;
-    top->addWidget(nails, 1);
-    top->addWidget(hardware, 1);
+    // The hardware texts are long; their side gets the room.
+    top->addWidget(nails, 2);
+    top->addWidget(hardware, 3);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(10, 8, 10, 8);
     l->addLayout(top);
@@ -119,6 +122,9 @@ void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind, const QSt
     SetList(cboNailSize, f.nailSizeList, f.cboNailSize, f.nailBoxesEnabled);
     SetList(cboNailQty, f.nailQtyList, f.cboNailQty, f.nailBoxesEnabled);
     SetList(cboSuppHW, f.suppHWList, f.cboSuppHW, f.fraSHWEnabled);
+    cboSuppHW->setToolTip(f.cboSuppHW);
+    // The open list is as wide as its longest piece.
+    cboSuppHW->view()->setMinimumWidth(cboSuppHW->view()->sizeHintForColumn(0) + 24);
     SetList(cboSHWQty, f.shwQtyList, f.cboSHWQty, f.fraSHWEnabled);
     fraSHW->setEnabled(f.fraSHWEnabled);
     {
