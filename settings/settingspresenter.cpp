@@ -276,17 +276,22 @@ bool SettingsPresenter::Save() {
             db_.exec(QStringLiteral("UPDATE Constants SET Const_Value = ?") +
                          QLatin1String(updates[i].where) + QStringLiteral(" COLLATE NOCASE"),
                      {values[i]});
+        // Constants the program cannot load would stop its next start: those stay unwritten.
+        DesignState reloaded = s_;
+        try {
+            LoadConstants(db_, reloaded);
+        } catch (const MathError& e) {
+            throw DbError(QStringLiteral("A value is too large for its constant (%1); nothing was "
+                                         "saved.")
+                              .arg(QString::fromUtf8(e.what())));
+        }
         t.commit();
+        s_ = reloaded;
     } catch (const std::exception& e) {
         msg_.show(MsgIcon::Information, QStringLiteral("Data Error"), QString::fromUtf8(e.what()));
         return false;
     }
     SettingsSaved = true;
-    try {
-        LoadConstants(db_, s_);
-    } catch (const std::exception& e) {
-        msg_.show(MsgIcon::Information, QStringLiteral("Data Error"), QString::fromUtf8(e.what()));
-    }
     s_.SettingsChanged = true;
     return true;
 }

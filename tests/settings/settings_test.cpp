@@ -196,7 +196,7 @@ TEST_F(Settings, SavingWritesNineteenStatementsInOneTransaction) {
     const qsizetype first = trace.indexOf(updates.first()), last = trace.indexOf(updates.last());
     ASSERT_GT(first, 0);
     EXPECT_EQ(trace[first - 1], "BEGIN");
-    EXPECT_EQ(trace.value(last + 1), "COMMIT");
+    EXPECT_EQ(trace.indexOf("COMMIT", last), last + 2);  // after the constants are read back
 
     EXPECT_EQ(constant("WSF"), 0.9);
     EXPECT_EQ(constant("PL"), 500);
