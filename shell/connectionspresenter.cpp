@@ -118,9 +118,10 @@ void ConnectionsPresenter::ChooseNailSize(int row) {
 
 void ConnectionsPresenter::ChooseNailQty(int row) {
     NotTested();
+    // Beyond the list is a text a design file brought along; choosing it changes nothing.
+    if (row >= form.nailQtyList.size()) return;
     DesignState& s = main_.s;
-    const QString value =
-        row >= 0 && row < form.nailQtyList.size() ? form.nailQtyList[row] : QString();
+    const QString value = row >= 0 ? form.nailQtyList[row] : QString();
     if (s.NailSize == 0 && !value.isEmpty()) {
         main_.msg.show(MsgIcon::Information, QStringLiteral("Error"),
                        QStringLiteral("You must chose a NAIL SIZE before choosing NAIL QUANTITY."));
@@ -134,9 +135,9 @@ void ConnectionsPresenter::ChooseNailQty(int row) {
 
 void ConnectionsPresenter::ChooseSuppHW(int row) {
     NotTested();
+    if (row >= hardwareItems_.size()) return;
     DesignState& s = main_.s;
-    const QStringList cells =
-        row >= 0 && row < hardwareItems_.size() ? ItemCells(hardwareItems_[row]) : QStringList();
+    const QStringList cells = row >= 0 ? ItemCells(hardwareItems_[row]) : QStringList();
     try {
         s.SHWValue = CellInt16(cells, 2);
     } catch (const std::exception& e) {
@@ -156,8 +157,8 @@ void ConnectionsPresenter::ChooseSuppHW(int row) {
 
 void ConnectionsPresenter::ChooseSHWQty(int row) {
     NotTested();
-    const QString value =
-        row >= 0 && row < form.shwQtyList.size() ? form.shwQtyList[row] : QString();
+    if (row >= form.shwQtyList.size()) return;
+    const QString value = row >= 0 ? form.shwQtyList[row] : QString();
     form.cboSHWQty = value;
     main_.s.SHWQty = value.isEmpty() ? 0 : ToInt16(LeadingNumber(value));
     Test();

@@ -44,7 +44,8 @@ class ConnectionsPresenter {
 
     /// Entering the tab.
     void Entered();
-    /// A row of a list chosen; 0 is the first entry. The quantity lists take -1 for none.
+    /// A row of a list chosen; 0 is the first entry, -1 none. A row beyond the list (a text
+    /// a design file brought that the list lacks) changes nothing.
     void ChooseNailSize(int row);
     void ChooseNailQty(int row);
     void ChooseSuppHW(int row);

@@ -266,3 +266,21 @@ TEST_F(Connections, ReopeningFollowsTheFilesHardware) {
     EXPECT_EQ(DesignFileText(s(), p->conn.Extras()), written);
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
 }
+
+TEST_F(Connections, APieceTheCatalogueLacksCountsAsSaved) {
+    openAndCalculate(plainFile([](QByteArray t) {
+        return t +
+               "SHWValue=700\r\nSHWNailing=(6) 10d\r\nSHWManuf=Old Maker 6\" tie\r\nSHWQty=2\r\n";
+    }));
+    EXPECT_FALSE(f().suppHWList.contains("Old Maker 6\" tie"));
+    EXPECT_EQ(f().cboSuppHW, "Old Maker 6\" tie");
+    EXPECT_EQ(f().cboSHWQty, "2");
+    // The window offers the shown texts beyond the lists; choosing them changes nothing.
+    p->conn.ChooseSuppHW(static_cast<int>(f().suppHWList.size()));
+    p->conn.ChooseSHWQty(static_cast<int>(f().shwQtyList.size()));
+    EXPECT_EQ(f().cboSuppHW, "Old Maker 6\" tie");
+    EXPECT_EQ(s().SHWValue, 700);
+    p->conn.Test();
+    EXPECT_EQ(f().lblTest, "PASSED");
+    EXPECT_EQ(p->conn.lastResult->capacity, 1400);
+}
