@@ -22,6 +22,7 @@ void CalculationsPresenter::Calculate() {
     };
     steps.sizeShown = [this] {
         main_.member.ShowSize();
+        main_.conn.FillNailQuantities();
         main_.Changed();
     };
     steps.showCurrentSolution = [this] { form.currentCalcTab = kCalcCurrentSolution; };
@@ -53,6 +54,9 @@ void CalculationsPresenter::Calculate() {
 void CalculationsPresenter::ClickSolutionCell(int row, int column) {
     if (session_.CheckSolutionCell(row, column)) {
         main_.member.ShowSize();
+        main_.conn.FillNailQuantities();
+        // Another combination: the last connection test was of a different member.
+        main_.conn.ResultsChanged();
         form.currentCalcTab = kCalcCurrentSolution;
     }
     main_.Changed();

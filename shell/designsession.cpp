@@ -1,5 +1,6 @@
 #include "shell/designsession.h"
 
+#include "catalogue/compaction.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
 #include "engine/headercheck.h"
@@ -60,6 +61,33 @@ bool DesignSession::DeriveWindLoad() {
     // Wisconsin's load is fixed. The computations of the other codes (UBC, IBC, BOCA, SBCCI)
     // come with their wind dialogs; until then the load typed in the psf box stands.
     return false;
+}
+
+std::optional<ConnectionResult> DesignSession::TestConnection() {
+    try {
+        DesignState trial = s;
+        trial.SHWValue = DurationAdjustedHardware(s.BendingDurationFactor, s.SHWValue);
+        const ConnectionResult r = EvaluateConnection(trial);
+        s.SHWValue = trial.SHWValue;
+        s.CheckOutcome = r.passed ? Outcome::Pass : Outcome::Fail;
+        return r;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cmdTestClick"),
+                 QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+bool DesignSession::CompactDB() {
+    const QString temp = run.inst.dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
+    try {
+        CompactDatabase(run.db, run.inst.DatabasePath, temp, run.inst.DbPassword);
+        return true;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - CompactDB"),
+                 QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 bool DesignSession::VerifyCalcInfo() {

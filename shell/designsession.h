@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "catalogue/selection.h"
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
+#include "engine/connection.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
 #include "reports/report.h"
@@ -93,6 +95,17 @@ class DesignSession {
                          QSizeF pageSize = QSizeF(8.5, 11));
     /// Composes the report and writes it as a PDF file, atomically. A failure is reported.
     bool WriteReport(const QString& path, const ReportTexts& texts, const ReportRequest& request);
+    /// The end-connection test over the fasteners the connections tab put into the design
+    /// state (NailSize, NailQTY, SHWValue, SHWQty): hardware converted for a 1.33 load
+    /// duration, capacity against the end reaction, CheckOutcome set. A failure is reported
+    /// as "Unexpected Error - cmdTestClick" and gives nullopt; nothing is changed then.
+    std::optional<ConnectionResult> TestConnection();
+
+    /// On close: empties the search's scratch table, closes the catalogue and rebuilds it
+    /// into "Temp.mdb" in the database folder, which then replaces it. A failure is reported
+    /// as "Unexpected Error - CompactDB" and leaves the old database usable. The catalogue is
+    /// closed afterwards either way; nothing may use it after this call.
+    bool CompactDB();
 
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;

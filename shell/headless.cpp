@@ -155,16 +155,12 @@ QString ReportPath(const HeadlessOptions& o, const QString& file) {
     return QDir(o.report).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
 }
 
-/// The connection test as the designer would run it, then the report dialog answered with the
-/// command line's texts and "Print", written as a PDF. 0 when written, 1 when there was
+/// The report dialog answered with the command line's texts and "Print", written as a PDF
+/// (after the connection test has run, when the design holds a choice). 0 when written, 1 when there was
 /// nothing to print, 3 when the file could not be written.
 int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written) {
     auto* dialogs = dynamic_cast<ScriptedDialogs*>(&p.session.dialogs);
     if (!dialogs) return 1;
-    if (p.form.tabEnabled[kTabConnections]) {
-        p.SelectTab(kTabConnections);
-        p.conn.Test();
-    }
     dialogs->scripts.insert(QStringLiteral("frmPrintInfo"), [&o](DialogPresenter& d) {
         auto& info = static_cast<PrintInfoPresenter&>(d);
         info.SetMemberInfo(o.memberInfo);
@@ -182,6 +178,36 @@ int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file,
 
 }  // namespace
 
+namespace {
+
+struct ConnectionReport {
+    QString result = QStringLiteral("NOT TESTED");
+    std::optional<ConnectionResult> values;
+    QJsonArray messages;
+};
+
+/// The connection test as the tab's button runs it, when the design file held a choice and the
+/// calculation enabled the tab.
+ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
+    ConnectionReport out;
+    const DesignState& s = p.s;
+    const ConnectionsForm& f = p.conn.form;
+    const bool nails = !f.cboNailSize.trimmed().isEmpty() && s.NailQTY != 0;
+    const bool hardware = f.chkSHW && !f.cboSuppHW.trimmed().isEmpty();
+    if (!(nails || hardware) || !p.form.tabEnabled[kTabConnections]) return out;
+    const qsizetype before = msg.shown.size();
+    p.SelectTab(kTabConnections);
+    p.conn.Test();
+    out.result = p.conn.form.lblTest;
+    out.values = p.conn.lastResult;
+    for (qsizetype i = before; i < msg.shown.size(); ++i)
+        out.messages.append(
+            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    return out;
+}
+
+}  // namespace
+
 int RunCheck(const HeadlessOptions& o) {
     return ForEachDesign(
         o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
@@ -189,7 +215,9 @@ int RunCheck(const HeadlessOptions& o) {
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
             const bool allPassed = AllRowsPassed(ses.checkTable);
-            int status = pass && allPassed ? 0 : 1;
+            const ConnectionReport conn = RunConnectionTest(p, msg);
+            const bool connFailed = conn.result == QLatin1String("FAILED");
+            int status = pass && allPassed && !connFailed ? 0 : 1;
             QString report;
             if (!o.report.isEmpty() && WriteReport(o, p, file, report) == 3) status = 3;
             if (o.json) {
@@ -200,6 +228,15 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
+                QJsonObject c{{"result", conn.result},
+                              {"capacity", QJsonValue()},
+                              {"demand", QJsonValue()},
+                              {"messages", conn.messages}};
+                if (conn.values) {
+                    c.insert("capacity", static_cast<double>(conn.values->capacity));
+                    c.insert("demand", ParseNumber(NumText(conn.values->demand)).value_or(0));
+                }
+                obj.insert("connection", c);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
@@ -207,6 +244,12 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                QString line = QStringLiteral("Connection: ") + conn.result;
+                if (conn.values)
+                    line += QStringLiteral(" (capacity %1 lb, demand %2 lb)")
+                                .arg(conn.values->capacity)
+                                .arg(NumText(conn.values->demand));
+                Out(line);
                 if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
                 Out(QString());
             }

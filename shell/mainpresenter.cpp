@@ -1,5 +1,6 @@
 #include "shell/mainpresenter.h"
 
+#include "settings/settingspresenter.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -33,6 +34,12 @@ void MainPresenter::Load() {
     member.ShowConstants();
     session.lists.FillProductList();
     session.lists.FillPliesList();
+    try {
+        conn.FillNailSizes();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - cboNailSize"),
+                 QString::fromUtf8(e.what()));
+    }
     Changed();
 }
 
@@ -97,8 +104,7 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
         session.lists.FillProductList();
         session.lists.FillPliesList();
     });
-    conn.form.cboNailSize = extras.NailType;
-    conn.form.cboSuppHW = extras.SHWManuf;
+    conn.FileRead(extras);
     if (ok) {
         try {
             RestoreFormValues();
@@ -135,7 +141,8 @@ void MainPresenter::RestoreFormValues() {
         if (d >= 0) lists.tick(lists.depths, d, true);
     }
     member.ShowSize();
-    conn.RestoreFrom(conn.Extras(), s);
+    conn.RestoreFrom();
+    conn.FillNailQuantities();
     form.tabEnabled[kTabInformation] = true;
     member.LeaveColHeight();
     member.LeaveTribWidth();
@@ -270,8 +277,22 @@ ReportTexts MainPresenter::CollectReportTexts() const {
     return t;
 }
 
+void MainPresenter::Defaults() {
+    SettingsPresenter dialog(session.db, s, msg, kAppTitle);
+    try {
+        dialog.Load();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - frmSettings"),
+                 QString::fromUtf8(e.what()));
+        return;
+    }
+    session.dialogs.exec(dialog);
+    SettingsClosed();
+}
+
 void MainPresenter::SettingsClosed() {
     if (s.SettingsChanged && session.checkTable.rowCount() > 0) session.checkTable.clear();
+    if (s.SettingsChanged) member.ShowConstants();
     try {
         session.lists.FillProductList();
     } catch (const std::exception& e) {

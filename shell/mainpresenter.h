@@ -82,6 +82,8 @@ class MainPresenter {
     std::optional<PrintOrder> Print();
     /// The texts the window's controls show that the report prints.
     ReportTexts CollectReportTexts() const;
+    /// "Defaults" and "&System Default Settings": the settings dialog, then SettingsClosed.
+    void Defaults();
     /// Defaults closed: results are stale when the constants changed.
     void SettingsClosed();
     /// Empties the check table and the solution list.

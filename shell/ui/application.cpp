@@ -19,6 +19,7 @@
 #include "shell/ui/messagebox.h"
 #include "shell/ui/printinfodialog.h"
 #include "shell/ui/qtdialogs.h"
+#include "shell/ui/settingsdialog.h"
 
 namespace plx {
 
@@ -158,6 +159,9 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     QtDialogs dialogs;
     dialogs.add(QStringLiteral("frmPrintInfo"), [](DialogPresenter& p, QWidget* parent) {
         return new PrintInfoDialog(static_cast<PrintInfoPresenter&>(p), parent);
+    });
+    dialogs.add(QStringLiteral("frmSettings"), [](DialogPresenter& p, QWidget* parent) {
+        return new SettingsDialog(static_cast<SettingsPresenter&>(p), parent);
     });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,12 +91,20 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
             [this] { run([this] { p_.code.ChooseIBC(); }); });
     // "Return to Building Code Info" has nothing to return to for Wisconsin; the IBC and UBC
     // dialogs it reopens come with the wind code.
-    // Connections (the connection check itself comes later).
+    // Connections.
     connect(connTab_->chkSHW, &QCheckBox::clicked, this,
-            [this](bool on) { p_.conn.SetSupplementalHardware(on); });
+            [this](bool on) { run([this, on] { p_.conn.SetSupplementalHardware(on); }); });
     for (int i = 0; i < 2; ++i)
         connect(connTab_->optNailLoc[i], &QRadioButton::clicked, this,
-                [this, i] { p_.conn.SetNailLocation(i); });
+                [this, i] { run([this, i] { p_.conn.SetNailLocation(i); }); });
+    connect(connTab_->cboNailSize, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseNailSize(row); }); });
+    connect(connTab_->cboNailQty, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseNailQty(row); }); });
+    connect(connTab_->cboSuppHW, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseSuppHW(row); }); });
+    connect(connTab_->cboSHWQty, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseSHWQty(row); }); });
     connect(connTab_->cmdTest, &QPushButton::clicked, this,
             [this] { run([this] { p_.conn.Test(); }); });
 
@@ -321,9 +330,7 @@ PreviewWindow* MainWindow::previewWindow() const {
 }
 
 void MainWindow::defaults() {
-    msg_.show(MsgIcon::Information, kAppTitle,
-              QStringLiteral("The default settings dialog comes with a later release."));
-    run([this] { p_.SettingsClosed(); });
+    run([this] { p_.Defaults(); });
 }
 
 void MainWindow::chooseMemberType(MemberKind kind) {
@@ -373,6 +380,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
     if (help_) help_->close();
     if (about_) about_->close();
+    // The program ends whatever the compaction reports; the lock stays held until then.
+    p_.session.CompactDB();
     e->accept();
 }
 

@@ -76,16 +76,14 @@ TEST_F(MainWindowTest, SaveAsFailureIsReportedAndNothingIsHalfWritten) {
     EXPECT_EQ(box("txtColHeight")->text(), "20'");
 }
 
-TEST_F(MainWindowTest, PrintAndDefaultsSayWhatComesLater) {
+TEST_F(MainWindowTest, PrintNeedsResultsAndDefaultsOpensTheSettings) {
     trigger("actPrint");
     trigger("actDefaults");
     trigger("mnuSettings");
-    ASSERT_EQ(msg.shown.size(), 3);
+    ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Corvane Pillarix");
     EXPECT_EQ(msg.shown[0].text, "You MUST run the calculations before you can print.");
-    EXPECT_EQ(msg.shown[1].text, "The default settings dialog comes with a later release.");
-    EXPECT_EQ(msg.shown[1].icon, plx::MsgIcon::Information);
-    EXPECT_EQ(msg.shown[2].text, msg.shown[1].text);
+    EXPECT_EQ(dialogSeam.shown, QStringList({"frmSettings", "frmSettings"}));
     // The product list was filled again after the settings.
     EXPECT_GT(find<QTableView>("lstProducts")->model()->rowCount(), 1);
 }

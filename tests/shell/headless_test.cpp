@@ -186,3 +186,46 @@ TEST_F(Headless, UsageErrors) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("Unexpected Error - Main: "));
 }
+
+TEST_F(Headless, CheckRunsTheConnectionTestWhenTheFileHoldsAChoice) {
+    const QByteArray sample = ReadAll(Example("column-ibc.kpw"));
+    QByteArray plain = sample, weak = sample, hardware = sample;
+    plain.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
+    weak.replace("NailQTY=4", "NailQTY=1");  // 115 x 1 x 3 = 345 < 720
+    hardware.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
+    hardware +=
+        "SHWValue=538\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
+        "stud-to-plate tie\r\nSHWQty=2\r\n";
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* result;
+        double capacity;
+        int exitCode;
+    } cases[] = {
+        {"nails.kpw", sample, "PASSED", 1380, 0},
+        {"plain.kpw", plain, "NOT TESTED", -1, 0},
+        {"weak.kpw", weak, "FAILED", 345, 1},
+        {"hardware.kpw", hardware, "PASSED", 1076, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name, c.text);
+        Result r = Crv({"--check", path, "--json", "--ini", install.ini});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        ASSERT_EQ(r.json.size(), 1);
+        const QJsonObject conn = r.json[0]["connection"].toObject();
+        EXPECT_EQ(conn["result"].toString(), c.result);
+        if (c.capacity < 0) {
+            EXPECT_TRUE(conn["capacity"].isNull());
+        } else {
+            EXPECT_EQ(conn["capacity"].toDouble(), c.capacity);
+            EXPECT_EQ(conn["demand"].toDouble(), 720);
+        }
+        EXPECT_TRUE(conn["messages"].isArray());
+
+        Result text = Crv({"--check", path, "--ini", install.ini});
+        EXPECT_TRUE(text.out.contains(QStringLiteral("Connection: ") + c.result))
+            << text.out.toStdString();
+    }
+}

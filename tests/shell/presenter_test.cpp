@@ -409,10 +409,15 @@ TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
     EXPECT_EQ(msg.shown[0].title, "Error");
 }
 
-TEST_F(Presenter, OpeningWithoutHardwareKeepsTheHardwareText) {
+TEST_F(Presenter, OpeningWithoutHardwareLeavesNoHardware) {
+    p->conn.form.chkSHW = true;
     p->conn.form.cboSuppHW = "Generic Hardware A tie";
     p->conn.form.cboNailSize = "8d Common";
+    session.state.SHWValue = 538;
     ASSERT_TRUE(p->OpenDesign(PLX_SOURCE_DIR "/examples/column-ibc.kpw", true));
-    EXPECT_EQ(p->conn.form.cboSuppHW, "Generic Hardware A tie");
+    EXPECT_FALSE(p->conn.form.chkSHW);
+    EXPECT_EQ(p->conn.form.cboSuppHW, "");
+    EXPECT_EQ(session.state.SHWValue, 0);
     EXPECT_EQ(p->conn.form.cboNailSize, "16d Common");
+    EXPECT_EQ(p->conn.form.cboNailQty, "4");
 }
