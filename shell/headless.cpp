@@ -156,8 +156,8 @@ QString ReportPath(const HeadlessOptions& o, const QString& file) {
 }
 
 /// The report dialog answered with the command line's texts and "Print", written as a PDF
-/// (after the connection test has run, when the design holds a choice). 0 when written, 1 when there was
-/// nothing to print, 3 when the file could not be written.
+/// (after the connection test has run, when the design holds a choice). 0 when written, 1 when
+/// there was nothing to print, 3 when the file could not be written.
 int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written) {
     auto* dialogs = dynamic_cast<ScriptedDialogs*>(&p.session.dialogs);
     if (!dialogs) return 1;
