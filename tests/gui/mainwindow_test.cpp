@@ -316,10 +316,35 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheWindow) {
     EXPECT_EQ(msg.shown.size(), 2);
 }
 
-TEST(LengthKeys, OnlyDigitsBlanksPointsAndMarksPass) {
+TEST(LengthKeys, LengthBoxesTakeFractionsNumberBoxesDoNot) {
     for (int key = 0; key < 256; ++key) {
-        const bool passes = key == 8 || key == ' ' || key == '"' || key == '\'' || key == '.' ||
+        const bool number = key == 8 || key == ' ' || key == '"' || key == '\'' || key == '.' ||
                             (key >= '0' && key <= '9');
-        EXPECT_EQ(plx::FilterLengthKey(key), passes ? key : 0) << key;
+        EXPECT_EQ(plx::FilterNumberKey(key), number ? key : 0) << key;
+        EXPECT_EQ(plx::FilterLengthKey(key), number || key == '/' ? key : 0) << key;
     }
+}
+
+TEST_F(MainWindowTest, FractionsCanBeTypedIntoLengthBoxesButNotIntoNumberBoxes) {
+    QTest::mouseClick(find<QRadioButton>("optWBC"), Qt::LeftButton);
+    typeInto("txtColHeight", "20' 6 1/2\"");
+    EXPECT_EQ(box("txtColHeight")->text(), "20' 6 1/2\"");
+    EXPECT_DOUBLE_EQ(session.state.member.Height, 246.5 / 12);
+    typeInto("txtColHeight", "5 1/2'");
+    EXPECT_EQ(box("txtColHeight")->text(), "5' 6\"");
+    EXPECT_DOUBLE_EQ(session.state.member.Height, 5.5);
+    typeInto("txtTribWidth", "1/2");
+    EXPECT_EQ(box("txtTribWidth")->text(), "6\"");
+    EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('\n').toStdString();
+
+    // A load or a pressure is a plain number: the slash is dropped as typed.
+    QLineEdit* axial = box("txtAxialComp");
+    axial->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(axial, "6/00");
+    EXPECT_EQ(axial->text(), "600");
+    QLineEdit* psf = box("txtWLpsf");
+    psf->setFocus(Qt::MouseFocusReason);
+    psf->selectAll();
+    QTest::keyClicks(psf, "2/5");
+    EXPECT_EQ(psf->text(), "25");
 }
