@@ -1,5 +1,7 @@
 #include "shell/calculationspresenter.h"
 
+#include <tuple>
+
 #include "shell/mainpresenter.h"
 
 namespace plx {
@@ -27,6 +29,7 @@ void CalculationsPresenter::Calculate() {
     };
     steps.showCurrentSolution = [this] { form.currentCalcTab = kCalcCurrentSolution; };
     steps.enableSolutionList = [this] { form.calcTabEnabled[kCalcSolutionList] = true; };
+    form.currentSolutionRow = form.currentSolutionColumn = -1;
     const CalculationResult r = session_.Calculate(steps);
     if (!r.verified) {
         form.highlightedProductRow = -1;
@@ -43,6 +46,9 @@ void CalculationsPresenter::Calculate() {
         if (r.sizeShown) form.calcTabEnabled[kCalcSolutionList] = false;
     }
     if (main_.s.CheckOutcome == Outcome::Pass) {
+        if (r.searched)
+            std::tie(form.currentSolutionRow, form.currentSolutionColumn) =
+                session_.SolutionCellOfDesign();
         main_.form.tabEnabled[kTabConnections] = true;
     } else {
         main_.form.tabEnabled[kTabConnections] = false;
@@ -53,6 +59,8 @@ void CalculationsPresenter::Calculate() {
 
 void CalculationsPresenter::ClickSolutionCell(int row, int column) {
     if (session_.CheckSolutionCell(row, column)) {
+        form.currentSolutionRow = row;
+        form.currentSolutionColumn = column;
         main_.member.ShowSize();
         main_.conn.FillNailQuantities();
         // Another combination: the last connection test was of a different member.

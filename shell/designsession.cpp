@@ -18,7 +18,6 @@ DesignSession::DesignSession(Session& r, Messages& m, Dialogs& d)
     : run(r), s(r.state), db(*r.db), msg(m), dialogs(d), lists(*r.db, r.state) {
     lists.onResultsInvalidated = [this] {
         checkTable.clear();
-        checkTable.setCaption(QString());
         solutionGrid.clear();
         solutionGrid.setCaption(QString());
     };
@@ -125,7 +124,6 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
     MemberData& m = s.member;
     CalculationResult result;
     checkTable.clear();
-    checkTable.setCaption(QString());
     solutionGrid.clear();
     try {
         if (!VerifyCalcInfo()) return result;
@@ -223,8 +221,8 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
             return false;
         }
         LoadProductSpec(db, s, productId);
-        checkTable.setCaption(CheckCaption());
         checkTable.clear();
+        checkTable.setCaption(CheckCaption());
         CheckSize();
         MarkFailedRows(checkTable);
         return true;
@@ -233,6 +231,26 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
                  QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+std::pair<int, int> DesignSession::SolutionCellOfDesign() const {
+    // The inverse of CheckSolutionCell's reading: a row names product, width and plies, a
+    // column caption the depth.
+    const MemberData& m = s.member;
+    int column = -1;
+    for (int c = 2; c < solutionGrid.columnCount(); ++c)
+        if (solutionGrid.column(c).caption == NumText(m.Depth) + kInch) column = c;
+    if (column < 0) return {-1, -1};
+    const QString id = NumText(s.product.ProductTypeID);
+    const QString width = NumText(m.Width) + kInch + QLatin1Char(' ');
+    const QString plies = QStringLiteral("(Plies: ") + NumText(m.Plies) + QLatin1Char(')');
+    for (int r = 0; r < solutionGrid.rowCount(); ++r) {
+        const QString desc = solutionGrid.cell(r, QStringLiteral("Product_Desc"));
+        if (solutionGrid.cell(r, QStringLiteral("Product_ID")) == id && desc.startsWith(width) &&
+            desc.endsWith(plies))
+            return {r, column};
+    }
+    return {-1, -1};
 }
 
 }  // namespace plx

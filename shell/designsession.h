@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "catalogue/selection.h"
 #include "design/dialogs.h"
@@ -81,6 +82,9 @@ class DesignSession {
     /// A depth cell of the solution grid: checks that combination in full. Returns whether a
     /// size was checked.
     bool CheckSolutionCell(int row, int column);
+    /// The solution grid's cell (row, column) of the combination the design holds (product,
+    /// width, plies, depth); {-1, -1} when the grid lists no such cell.
+    std::pair<int, int> SolutionCellOfDesign() const;
 
     /// The building code's wind-load computation, run when a value it depends on changes.
     /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the

@@ -357,9 +357,7 @@ void MainWindow::showUserGuide() {
         return;
     }
     help_->browser()->setSource(help_->homePage());
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->showBeside(this);
 }
 
 void MainWindow::showAbout() {
