@@ -15,6 +15,7 @@
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
 #include "shell/session.h"
+#include "wind/windload.h"
 
 namespace plx {
 
@@ -78,10 +79,10 @@ class DesignSession {
     /// size was checked.
     bool CheckSolutionCell(int row, int column);
 
-    /// The building code's wind-load computation, run when a value it depends on changes.
-    /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the
-    /// typed load stands. Returns whether a load was derived.
-    bool DeriveWindLoad();
+    /// The building code's wind-load computation, run when a value it depends on changes:
+    /// UBC's, or the ASCE 7 one for IBC, BOCA and SBCCI, writing into `boxes`. Wisconsin's
+    /// load is fixed and any other code has none: Incomplete, nothing written.
+    WindOutcome DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded);
 
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;
