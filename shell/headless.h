@@ -9,12 +9,14 @@ namespace plx {
 struct HeadlessOptions {
     QString iniPath;
     bool json = false;
+    // --check --wind: derive the wind load from the design's code before calculating.
+    bool wind = false;
     QStringList files;
     // --search filters: empty or "all" means every row
     QString products, widths, plies, depths;
 };
 
-/// --check: per file, the check table's caption, rows and outcome. Exit status 0 when every
+/// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the check table's caption, rows and outcome. Exit status 0 when every
 /// outcome is PASS with every row passed, 1 when any failed, 2 when a file could not be read
 /// or checked.
 int RunCheck(const HeadlessOptions& o);
