@@ -17,6 +17,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/qtdialogs.h"
+#include "shell/ui/winddialog.h"
 
 namespace plx {
 
@@ -148,6 +149,7 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         return fail(*f);
     }
     QtDialogs dialogs;
+    RegisterWindDialogs(dialogs, session.inst);
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);
     MainWindow window(presenter, *messages);
