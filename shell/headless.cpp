@@ -111,7 +111,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
         for (const char* name : {"frmASCE", "frmUBC"})
             dialogs.scripts[QString::fromLatin1(name)] = [](DialogPresenter& d) {
                 return static_cast<WindDialogPresenter&>(d).Finished() ? DialogResult::Accepted
-                                                                      : DialogResult::Cancelled;
+                                                                       : DialogResult::Cancelled;
             };
         p.code.ReturnToBuildingCodeInfo();
     } else {
@@ -131,13 +131,11 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
 }
 
 QJsonObject WindJson(const DesignState& s, const WindReport& r) {
-    return QJsonObject{{"code", s.BuildingCode},
-                       {"derived", r.derived},
-                       {"wind_load", s.WindLoad},
-                       {"deflection_pressure", s.DeflectionPressure},
-                       {"wind_load_plf", s.WindLoadPLF},
-                       {"calculated_wind_load", s.CalculatedWindLoad},
-                       {"messages", r.messages}};
+    return QJsonObject{
+        {"code", s.BuildingCode},         {"derived", r.derived},
+        {"wind_load", s.WindLoad},        {"deflection_pressure", s.DeflectionPressure},
+        {"wind_load_plf", s.WindLoadPLF}, {"calculated_wind_load", s.CalculatedWindLoad},
+        {"messages", r.messages}};
 }
 
 /// Opens a design as the toolbar's Open does and enters the calculations tab; with `wind`
@@ -147,8 +145,7 @@ bool OpenForCalculation(MainPresenter& p, RecordingMessages& msg, const QString&
     try {
         p.Load();
         if (!p.OpenDesign(file, true)) return false;
-        if (wind && !DeriveWind(p, dialogs, msg, report))
-            return false;
+        if (wind && !DeriveWind(p, dialogs, msg, report)) return false;
         // A wind load outside its limits sends the window back once; the designer then
         // enters the calculations tab again.
         p.SelectTab(kTabCalculations);

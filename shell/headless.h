@@ -16,9 +16,9 @@ struct HeadlessOptions {
     QString products, widths, plies, depths;
 };
 
-/// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the check table's caption, rows and outcome. Exit status 0 when every
-/// outcome is PASS with every row passed, 1 when any failed, 2 when a file could not be read
-/// or checked.
+/// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the check
+/// table's caption, rows and outcome. Exit status 0 when every outcome is PASS with every row
+/// passed, 1 when any failed, 2 when a file could not be read or checked.
 int RunCheck(const HeadlessOptions& o);
 
 /// --search: the solution grid and the cheapest passing combination's check table.

@@ -118,8 +118,10 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
 }
 
 void MainPresenter::RestoreFormValues() {
-    // The opened design's own load stands until its code's computation runs again.
+    // The opened design's own load stands until its code's computation runs again, and its
+    // code's wind dialog is at hand.
     code.form.windVerified = true;
+    code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
     member.RestoreBoxes();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);

@@ -11,7 +11,8 @@ namespace {
 
 const QString kError = QStringLiteral("Error");
 const QString kInvalid = QStringLiteral("Invalid Entry");
-const QString kOccupancyMessage = QStringLiteral("You must choose from the Occupancy Category list.");
+const QString kOccupancyMessage =
+    QStringLiteral("You must choose from the Occupancy Category list.");
 
 QString MinMessage(const QString& limit) {
     return QStringLiteral(
@@ -58,8 +59,8 @@ void WindDialogPresenter::Load() {
         case MemberKind::None:
             break;
     }
-    form.picture = main_.session.run.inst.dirFile(QStringLiteral("PICDIR"),
-                                                  QStringLiteral("UBC Diagram.bmp"));
+    form.picture =
+        main_.session.run.inst.dirFile(QStringLiteral("PICDIR"), QStringLiteral("UBC Diagram.bmp"));
     // The exposure held is the one the computation uses, so the option shows it.
     form.exposure = s.wind.ExposureType.toUpper();
     const bool ubc = kind_ == WindDialogKind::Ubc;
@@ -254,8 +255,8 @@ void WindDialogPresenter::OccupancyRule() {
 }
 
 void WindDialogPresenter::ChooseOccupancy(int row) {
-    form.cboOccupancy = row >= 0 && row < form.occupancies.size() ? form.occupancies[row].desc
-                                                                  : QString();
+    form.cboOccupancy =
+        row >= 0 && row < form.occupancies.size() ? form.occupancies[row].desc : QString();
     OccupancyRule();
 }
 
@@ -352,7 +353,8 @@ void WindDialogPresenter::Restore() {
     form.txtHeight = w.MeanRoofHght;
     if (!form.txtHeight.isEmpty()) s.RoofHeight = LeadingNumber(form.txtHeight);
     int speed = FindRow(form.windSpeeds, w.WindSpeedText);
-    if (speed < 0 && kind_ == WindDialogKind::Ubc && w.WindSpeedText.endsWith(QLatin1String(" Mph"))) {
+    if (speed < 0 && kind_ == WindDialogKind::Ubc &&
+        w.WindSpeedText.endsWith(QLatin1String(" Mph"))) {
         // A UBC design file holds qs, not the speed, before " Mph": find the row by its qs.
         const auto qs = ParseNumber(w.WindSpeedText.chopped(4));
         for (int i = 0; qs && speed < 0 && i < form.windSpeeds.size(); ++i)

@@ -32,9 +32,9 @@ const QList<WindRow>& IbcOccupancies() {
 
 const QList<WindRow>& UbcWindSpeeds() {
     static const QList<WindRow> rows{
-        {QStringLiteral("70 Mph"), 12.6},  {QStringLiteral("80 Mph"), 16.4},
-        {QStringLiteral("90 Mph"), 20.8},  {QStringLiteral("100 Mph"), 25.6},
-        {QStringLiteral("110 Mph"), 31},   {QStringLiteral("120 Mph"), 36.9},
+        {QStringLiteral("70 Mph"), 12.6}, {QStringLiteral("80 Mph"), 16.4},
+        {QStringLiteral("90 Mph"), 20.8}, {QStringLiteral("100 Mph"), 25.6},
+        {QStringLiteral("110 Mph"), 31},  {QStringLiteral("120 Mph"), 36.9},
         {QStringLiteral("130 Mph"), 43.3}};
     return rows;
 }

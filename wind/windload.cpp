@@ -96,7 +96,8 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
     if (pressureCalcNeeded) {
         // Kd 0.85 and Kzt 1; 0.18 is the internal pressure coefficient of an enclosed building.
         const double kd = 0.85, kzt = 1;
-        s.WindLoad = RoundHalfEven(std::fabs(0.00256 * kd * kzt * kz * v * v * i * (gcp - 0.18)), 1);
+        s.WindLoad =
+            RoundHalfEven(std::fabs(0.00256 * kd * kzt * kz * v * v * i * (gcp - 0.18)), 1);
         pressureCalcNeeded = false;
     }
     WriteBack(s, boxes, true);
@@ -110,10 +111,10 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
         s.PressureCoefficient = UbcPressureCoefficient(s.WindSpan * s.member.TributaryWidth);
         s.DeflectionPressure = LookupGust(db, s, msg, QStringLiteral("UBC")) * 0.8 *
                                s.BasicWindSpeed * s.ImportanceFactor;
-        s.WindLoad = RoundHalfEven(LookupGust(db, s, msg, QStringLiteral("UBC")) *
-                                       s.PressureCoefficient * s.BasicWindSpeed *
-                                       s.ImportanceFactor,
-                                   1);
+        s.WindLoad =
+            RoundHalfEven(LookupGust(db, s, msg, QStringLiteral("UBC")) * s.PressureCoefficient *
+                              s.BasicWindSpeed * s.ImportanceFactor,
+                          1);
         WriteBack(s, boxes, false);
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - VerifyRequiredDataUBC"),

@@ -32,8 +32,8 @@ QRadioButton* Option(const char* name, const char* text) {
 
 const QList<QPair<const char*, const char*>>& WindSpeedWindow::Regions() {
     static const QList<QPair<const char*, const char*>> r{
-        {"optWestUS", "WesternUS.jpg"},   {"optEastUS", "EasternUS.jpg"},
-        {"optAlaska", "Alaska.jpg"},      {"optWestGulf", "WestGulfUS.jpg"},
+        {"optWestUS", "WesternUS.jpg"},    {"optEastUS", "EasternUS.jpg"},
+        {"optAlaska", "Alaska.jpg"},       {"optWestGulf", "WestGulfUS.jpg"},
         {"optEastGulf", "EastGulfUS.jpg"}, {"optNorthAtl", "NorthAtlUS.jpg"}};
     return r;
 }
@@ -83,7 +83,6 @@ WindSpeedWindow::WindSpeedWindow(const Installation& inst, QWidget* parent)
         else if (b == Qt::LeftButton)
             KDImage1->zoomTo(KDImage1->zoom() + 50, at);
     });
-    locator->setFixedWidth(260);
     auto* right = new QVBoxLayout;
     right->addWidget(label3);
     right->addWidget(KDImage1);
@@ -146,7 +145,8 @@ void OccupancyWindow::choose(int category) {
     // Qt reads HTML, not rich-text files: the descriptions are HTML under the same base names.
     static const char* files[] = {"OccupancyI.html", "OccupancyII.html", "OccupancyIII.html",
                                   "OccupancyIV.html"};
-    const QString path = inst_.dirFile(QStringLiteral("DOCDIR"), QString::fromLatin1(files[category]));
+    const QString path =
+        inst_.dirFile(QStringLiteral("DOCDIR"), QString::fromLatin1(files[category]));
     QFile f(path);
     if (f.open(QIODevice::ReadOnly))
         rxtInfo->setHtml(QString::fromUtf8(f.readAll()));

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,10 +97,11 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
                                              "obstructions the size of single-family dwellings or "
                                              "larger"),
                               QStringLiteral("B"));
-        optExposureC = option("optExposureC",
-                              QStringLiteral("Exposure C - Terrain that is flat and generally open, "
-                                             "including shorelines in hurricane prone areas"),
-                              QStringLiteral("C"));
+        optExposureC =
+            option("optExposureC",
+                   QStringLiteral("Exposure C - Terrain that is flat and generally open, "
+                                  "including shorelines in hurricane prone areas"),
+                   QStringLiteral("C"));
         optExposureD = option("optExposureD",
                               QStringLiteral("Exposure D - Flat unobstructed terrain extending at "
                                              "least 1 mile"),
@@ -116,9 +117,9 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
                               QStringLiteral("Exposure C - Terrain that is flat and generally open "
                                              "extending 1/2 mile from the site"),
                               QStringLiteral("C"));
-        optExposureD = option("optExposureD",
-                              QStringLiteral("Exposure D - Flat unobstructed terrain of over 1 mile"),
-                              QStringLiteral("D"));
+        optExposureD = option(
+            "optExposureD", QStringLiteral("Exposure D - Flat unobstructed terrain of over 1 mile"),
+            QStringLiteral("D"));
     }
     optExposureA->setHidden(true);
     {
@@ -172,7 +173,8 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
         l->addWidget(txtWidth, 1, 1);
     }
     auto* frame5 = Group(QStringLiteral("Frame5"), QStringLiteral("Basic Wind Speed:"));
-    lstBWS = GridList(QStringLiteral("lstBWS"), ibc ? QStringLiteral("Mph") : QStringLiteral("qs (psf)"));
+    lstBWS = GridList(QStringLiteral("lstBWS"),
+                      ibc ? QStringLiteral("Mph") : QStringLiteral("qs (psf)"));
     {
         auto* l = new QVBoxLayout(frame5);
         l->addWidget(lstBWS);
@@ -197,10 +199,9 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
             });
         });
 
-    auto* fraOccupancy =
-        Group(ibc ? QStringLiteral("fraOccupancy") : QStringLiteral("Frame6"),
-              ibc ? QStringLiteral("Select Occupancy Category")
-                  : QStringLiteral("Select Occupancy Category:"));
+    auto* fraOccupancy = Group(ibc ? QStringLiteral("fraOccupancy") : QStringLiteral("Frame6"),
+                               ibc ? QStringLiteral("Select Occupancy Category")
+                                   : QStringLiteral("Select Occupancy Category:"));
     cboOccupancy = new QComboBox;
     cboOccupancy->setObjectName(QStringLiteral("cboOccupancy"));
     cboOccupancy->setToolTip(QStringLiteral("Occupany Category"));
@@ -238,7 +239,6 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
     });
 
     auto* left = new QVBoxLayout;
-    left->addWidget(frame1);
     left->addWidget(Image1, 0, Qt::AlignCenter);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(frame2);
@@ -250,7 +250,6 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
     right->addWidget(frame5);
     right->addWidget(fraOccupancy);
     right->addWidget(cmdFinished, 0, Qt::AlignRight);
-    frame1->setFixedWidth(420);
     frame4->setFixedWidth(260);
     lstTribWidth->setFixedHeight(150);
     lstBWS->setFixedHeight(170);
@@ -259,6 +258,7 @@ WindDialog::WindDialog(WindDialogPresenter& p, const Installation& inst, QWidget
     cols->addLayout(right);
     auto* top = new QVBoxLayout(this);
     top->addWidget(lblTitle);
+    top->addWidget(frame1);
     top->addLayout(cols);
 
     fillList(lstTribWidth, p_.form.tribWidths);
@@ -338,8 +338,9 @@ void WindDialog::mirror() {
         pictureShown_ = f.picture;
         QPixmap pm(f.picture);
         if (pm.isNull())
-            Image1->setText(QStringLiteral("(The diagram \"UBC Diagram.bmp\" is missing from the "
-                                           "picture folder.)"));
+            Image1->setText(
+                QStringLiteral("(The diagram \"UBC Diagram.bmp\" is missing from the "
+                               "picture folder.)"));
         else
             Image1->setPixmap(
                 pm.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -31,7 +31,7 @@ class WindDialog : public QDialog {
     QLabel *lblTitle, *Image1;
     QRadioButton *optExposureA, *optExposureB, *optExposureC, *optExposureD;
     InputBox *txtHeight, *txtMemHW, *txtWidth;
-    QGroupBox *Frame3;
+    QGroupBox* Frame3;
     QTableWidget *lstTribWidth, *lstBWS;
     QComboBox* cboOccupancy;
     QCheckBox* chkHurricaneProne = nullptr;

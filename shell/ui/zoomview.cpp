@@ -34,7 +34,8 @@ void ZoomView::setEmptyText(const QString& text) {
 
 double ZoomView::scale() const {
     if (image_.isNull()) return 1;
-    const double fit = std::min(double(width()) / image_.width(), double(height()) / image_.height());
+    const double fit =
+        std::min(double(width()) / image_.width(), double(height()) / image_.height());
     return fit * zoom_ / 100;
 }
 

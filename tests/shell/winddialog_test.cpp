@@ -195,8 +195,10 @@ TEST_F(WindDialog, MemberHeightAndWidthLimits) {
         {MemberKind::Column, "3", "4'", 4, "Minimum input is 4'."},
         {MemberKind::Column, "61", "60'", 60, "Maximum input is 60'."},
         {MemberKind::Column, "60", "60'", 60, ""},
-        {MemberKind::Stud, "0", "4'", 4, "Zero is not a valid input.  Setting value to minimum allowed."},
-        {MemberKind::Header, "0", "4'", 4, "Zero is not a valid input.  Setting value to minimum allowed."},
+        {MemberKind::Stud, "0", "4'", 4,
+         "Zero is not a valid input.  Setting value to minimum allowed."},
+        {MemberKind::Header, "0", "4'", 4,
+         "Zero is not a valid input.  Setting value to minimum allowed."},
         {MemberKind::Header, "6\"", "1'", 1, "Minimum input is 1'."},
         {MemberKind::Header, "31", "30'", 30, "Maximum input is 30'."},
         {MemberKind::Header, "1", "1'", 1, ""},
@@ -291,7 +293,9 @@ TEST_F(WindDialog, OccupancyImportanceWithTheHurricaneBox) {
         const char* speed;
         bool hurricane;
         double importance;
-    } steps[] = {{"100 Mph", true, 0.87}, {"105 Mph", true, 0.77}, {"105 Mph", false, 0.87},
+    } steps[] = {{"100 Mph", true, 0.87},
+                 {"105 Mph", true, 0.77},
+                 {"105 Mph", false, 0.87},
                  {"150 Mph", true, 0.77}};
     for (const auto& st : steps) {
         d.ClickWindSpeed(row(d.form.windSpeeds, st.speed));
@@ -354,7 +358,8 @@ TEST_F(WindDialog, DesignFileNamingRowsNoListHas) {
     });
     msg.clear();
     p->code.ReturnToBuildingCodeInfo();
-    EXPECT_EQ(texts(), QStringList({"You must choose from the Occupancy Category list.", kLeaveIbc}));
+    EXPECT_EQ(texts(),
+              QStringList({"You must choose from the Occupancy Category list.", kLeaveIbc}));
     // Left with incomplete inputs: the file's load cannot be calculated with.
     EXPECT_FALSE(p->form.tabEnabled[kTabInformation]);
     EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);

@@ -80,8 +80,10 @@ TEST_F(WindLoad, IbcWorkedExampleDerivesAndWritesBackInOrder) {
 TEST_F(WindLoad, PressureCoefficientsAtTheirEdges) {
     struct {
         double area, gcp;
-    } asce[] = {{5, -1.1}, {10, -1.1}, {500, -0.8}, {900, -0.8}, {100, 0.0763 * std::log(100) - 1.277}};
-    for (const auto& c : asce) EXPECT_DOUBLE_EQ(ExternalPressureCoefficient(c.area), c.gcp) << c.area;
+    } asce[] = {
+        {5, -1.1}, {10, -1.1}, {500, -0.8}, {900, -0.8}, {100, 0.0763 * std::log(100) - 1.277}};
+    for (const auto& c : asce)
+        EXPECT_DOUBLE_EQ(ExternalPressureCoefficient(c.area), c.gcp) << c.area;
     // L x W equal to L^2 / 3 takes L x W; below it the area is L^2 / 3.
     EXPECT_DOUBLE_EQ(EffectiveWindArea(3, 1), 3);
     EXPECT_DOUBLE_EQ(EffectiveWindArea(12, 2), 48);
@@ -96,9 +98,9 @@ TEST_F(WindLoad, UbcWorkedExampleAndItsAreaEdges) {
     struct {
         double tributaryWidth, cq, load;
     } cases[] = {
-        {2, 1.167, 15.0},        // 0.62 x 1.167 x 20.8 = 15.05
-        {9.99, 0.90333, 11.6},   // 99.9 sq ft
-        {10, 1.2, 15.5},         // 100 sq ft: 1.2 again, not 0.9
+        {2, 1.167, 15.0},       // 0.62 x 1.167 x 20.8 = 15.05
+        {9.99, 0.90333, 11.6},  // 99.9 sq ft
+        {10, 1.2, 15.5},        // 100 sq ft: 1.2 again, not 0.9
     };
     for (const auto& c : cases) {
         DesignState s = Ibc(c.tributaryWidth);
@@ -120,8 +122,8 @@ TEST_F(WindLoad, RoofHeightLimitAndInterpolation) {
         WindOutcome outcome;
         double kz;  // exposure C
     } cases[] = {
-        {60, WindOutcome::Derived, 1.13},                    // at ARH_Max: the row's Gust
-        {55, WindOutcome::Derived, 1.13 - 5 * 0.004},        // five feet below it
+        {60, WindOutcome::Derived, 1.13},              // at ARH_Max: the row's Gust
+        {55, WindOutcome::Derived, 1.13 - 5 * 0.004},  // five feet below it
         {60.5, WindOutcome::Constraint, 0},
     };
     for (const auto& c : cases) {
