@@ -5,7 +5,7 @@ namespace plx {
 QList<WindRow> ReadTribWidths(Database& db, MemberKind kind) {
     QList<WindRow> rows;
     const bool stud = kind == MemberKind::Stud;
-    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Trib_Widths ORDER BY rowid"))) {
+    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Trib_Widths"))) {
         if (stud && !r.flag(QStringLiteral("Stud_Use"))) continue;
         rows.append({r.text(QStringLiteral("TW_Desc")), r.num(QStringLiteral("TW_Value"))});
     }

@@ -202,6 +202,7 @@ TEST_F(WindDialog, MemberHeightAndWidthLimits) {
         {MemberKind::Header, "6\"", "1'", 1, "Minimum input is 1'."},
         {MemberKind::Header, "31", "30'", 30, "Maximum input is 30'."},
         {MemberKind::Header, "1", "1'", 1, ""},
+        {MemberKind::Column, "-5", "4'", 4, "Minimum input is 4'."},  // pasted: no key filter
     };
     for (const Case& c : cases) {
         p->s.member.MemberType = c.kind;
@@ -415,4 +416,55 @@ TEST_F(WindDialog, ReturnToBuildingCodeInfoDoesNothingWithoutAWindCode) {
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_FALSE(p->code.form.blnPressureCalcNeeded);
+}
+
+TEST_F(WindDialog, SavedDesignReopensWithEverySelection) {
+    struct {
+        WindDialogKind kind;
+        const char* dialog;
+        const char* speed;
+        const char* occupancy;
+    } cases[] = {{WindDialogKind::Ibc, "frmASCE", "120 Mph", "Category I Structure"},
+                 {WindDialogKind::Ubc, "frmUBC", "110 Mph", "1. Essential Facilities"}};
+    for (const auto& c : cases) {
+        // A stud on 16" centres in exposure D under a 33' 6" roof.
+        p->ChooseMemberType(MemberKind::Stud);
+        p->s.BuildingCode = c.kind == WindDialogKind::Ubc ? "UBC" : "IBC";
+        onDialog(c.dialog, [&c](WindDialogPresenter& d) {
+            d.ChooseExposure("D");
+            type(d, WindBox::Height, "33 6");
+            type(d, WindBox::MemHW, "14");
+            d.ClickTribWidth(row(d.form.tribWidths, "16\""));
+            d.ClickWindSpeed(row(d.form.windSpeeds, c.speed));
+            d.ChooseOccupancy(row(d.form.occupancies, c.occupancy));
+            if (d.kind() == WindDialogKind::Ibc) d.ClickHurricane(true);
+            EXPECT_TRUE(d.Finished());
+        });
+        p->code.ReturnToBuildingCodeInfo();
+        const double load = p->s.WindLoad;
+        ASSERT_GT(load, 5) << c.dialog;
+        const QString file = install.dir.filePath(QStringLiteral("saved.kpw"));
+        ASSERT_TRUE(p->SaveDesign(file));
+
+        // A newly started program opens it.
+        DesignSession other(session, msg, dialogs);
+        other.Reset();
+        MainPresenter q(other);
+        q.Load();
+        ASSERT_TRUE(q.OpenDesign(file));
+        onDialog(c.dialog, [](WindDialogPresenter& d) { EXPECT_TRUE(d.Finished()); });
+        q.code.ReturnToBuildingCodeInfo();
+        EXPECT_EQ(opened.exposure, "D") << c.dialog;
+        EXPECT_EQ(opened.txtHeight, "33.5");
+        EXPECT_EQ(opened.txtMemHW, "14'");
+        ASSERT_GE(opened.lstTribWidth, 0) << c.dialog;
+        EXPECT_EQ(opened.tribWidths[opened.lstTribWidth].desc, "16\"");
+        ASSERT_GE(opened.lstBWS, 0) << c.dialog;
+        EXPECT_EQ(opened.windSpeeds[opened.lstBWS].desc, c.speed);
+        EXPECT_EQ(opened.cboOccupancy, c.occupancy);
+        EXPECT_EQ(opened.chkHurricaneProne, c.kind == WindDialogKind::Ibc);
+        EXPECT_DOUBLE_EQ(q.s.WindLoad, load) << c.dialog;
+        EXPECT_TRUE(q.form.tabEnabled[kTabInformation]);
+    }
+    EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('|').toStdString();
 }
