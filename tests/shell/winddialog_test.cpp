@@ -468,3 +468,21 @@ TEST_F(WindDialog, SavedDesignReopensWithEverySelection) {
     }
     EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('|').toStdString();
 }
+
+TEST_F(WindDialog, BocaAndSbcciUseTheIbcDialogUnderTheirOwnName) {
+    for (const char* code : {"BOCA", "sbcci"}) {
+        p->s.BuildingCode = code;
+        onDialog("frmASCE", [](WindDialogPresenter& d) {
+            d.Finished();  // nothing filled in: answered Yes
+        });
+        msg.clear();
+        p->code.ReturnToBuildingCodeInfo();
+        const QString upper = QString::fromLatin1(code).toUpper();
+        EXPECT_EQ(opened.caption, upper + " Information");
+        EXPECT_EQ(opened.lblTitle, upper + " Building Code");
+        ASSERT_FALSE(msg.shown.isEmpty());
+        // The question names the code as the design holds it.
+        EXPECT_TRUE(msg.shown.last().text.startsWith(
+            QStringLiteral("Are you sure you want to leave ") + code + "?"));
+    }
+}
