@@ -14,6 +14,8 @@
 #include "engine/checktable.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
+#include "reports/report.h"
+#include "shell/printinfopresenter.h"
 #include "shell/session.h"
 #include "wind/windload.h"
 
@@ -83,6 +85,15 @@ class DesignSession {
     /// UBC's, or the ASCE 7 one for IBC, BOCA and SBCCI, writing into `boxes`. Wisconsin's
     /// load is fixed and any other code has none: Incomplete, nothing written.
     WindOutcome DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded);
+
+    /// The texts the report dialog last confirmed; they last for the run.
+    ReportInfo reportInfo;
+    /// The report of the checked combination on pages of `pageSize` inches. Pieces that could
+    /// not be read are left out and named in one message; the report still comes out.
+    Report ComposeReport(const ReportTexts& texts, const ReportRequest& request,
+                         QSizeF pageSize = QSizeF(8.5, 11));
+    /// Composes the report and writes it as a PDF file, atomically. A failure is reported.
+    bool WriteReport(const QString& path, const ReportTexts& texts, const ReportRequest& request);
 
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;

@@ -1,5 +1,7 @@
 #include "shell/headless.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,6 +203,40 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     return status;
 }
 
+/// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
+/// --report folder for several (or when the path is a folder).
+QString ReportPath(const HeadlessOptions& o, const QString& file) {
+    const bool folder = o.report.endsWith(QLatin1Char('/')) || QFileInfo(o.report).isDir();
+    if (o.files.size() == 1 && !folder) return o.report;
+    QDir().mkpath(o.report);
+    return QDir(o.report).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+/// The connection test as the designer would run it, then the report dialog answered with the
+/// command line's texts and "Print", written as a PDF. 0 when written, 1 when there was
+/// nothing to print, 3 when the file could not be written.
+int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written) {
+    auto* dialogs = dynamic_cast<ScriptedDialogs*>(&p.session.dialogs);
+    if (!dialogs) return 1;
+    if (p.form.tabEnabled[kTabConnections]) {
+        p.SelectTab(kTabConnections);
+        p.conn.Test();
+    }
+    dialogs->scripts.insert(QStringLiteral("frmPrintInfo"), [&o](DialogPresenter& d) {
+        auto& info = static_cast<PrintInfoPresenter&>(d);
+        info.SetMemberInfo(o.memberInfo);
+        info.form.txtProjInfo = o.projectInfo;
+        info.Print();
+        return DialogResult::Accepted;
+    });
+    const auto order = p.Print();
+    if (!order) return 1;
+    const QString path = ReportPath(o, file);
+    if (!p.session.WriteReport(path, p.CollectReportTexts(), order->request)) return 3;
+    written = path;
+    return 0;
+}
+
 }  // namespace
 
 int RunCheck(const HeadlessOptions& o) {
@@ -212,6 +248,9 @@ int RunCheck(const HeadlessOptions& o) {
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
             const bool allPassed = AllRowsPassed(ses.checkTable);
+            int status = pass && allPassed ? 0 : 1;
+            QString report;
+            if (!o.report.isEmpty() && WriteReport(o, p, file, report) == 3) status = 3;
             if (o.json) {
                 QJsonObject obj{{"file", file},
                                 {"caption", ses.checkTable.caption()},
@@ -220,6 +259,7 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
+                if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
@@ -230,9 +270,10 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
                 Out(QString());
             }
-            return pass && allPassed ? 0 : 1;
+            return status;
         });
 }
 

@@ -246,6 +246,43 @@ bool MainPresenter::MayPrint() {
     return false;
 }
 
+std::optional<MainPresenter::PrintOrder> MainPresenter::Print() {
+    if (!MayPrint()) return std::nullopt;
+    PrintInfoPresenter dialog(session.reportInfo, s, session.checkTable, conn.form.lblTest);
+    dialog.Load();
+    if (session.dialogs.exec(dialog) != DialogResult::Accepted ||
+        dialog.choice == PrintInfoPresenter::Choice::None)
+        return std::nullopt;
+    return PrintOrder{dialog.choice == PrintInfoPresenter::Choice::Preview, dialog.request()};
+}
+
+ReportTexts MainPresenter::CollectReportTexts() const {
+    const MemberForm& m = member.form;
+    const DiagramForm& d = member.diagram;
+    const ConnectionsForm& c = conn.form;
+    ReportTexts t;
+    t.txtTribWidth = m.txtTribWidth;
+    t.txtWLpsf = code.form.txtWLpsf;
+    t.fraAxialCompCaption = m.fraAxialCompCaption;
+    t.txtAxialComp = m.txtAxialComp;
+    t.lblLoadUnit = m.lblLoadUnit;
+    t.txtULengthb = m.txtULengthb;
+    t.txtULengthd = m.txtULengthd;
+    t.lblAxialLoad = d.lblAxialLoad;
+    t.lblColHeight = d.lblColHeight;
+    t.lblColWidth = d.lblColWidth;
+    t.lblColDepth = d.lblColDepth;
+    t.lblTribWidth = d.lblTribWidth;
+    t.cboNailQty = c.cboNailQty;
+    t.cboNailSize = c.cboNailSize;
+    t.toenail = c.nailLocation == 0;
+    t.chkSHW = c.chkSHW;
+    t.cboSHWQty = c.cboSHWQty;
+    t.cboSuppHW = c.cboSuppHW;
+    t.lblTest = c.lblTest;
+    return t;
+}
+
 void MainPresenter::SettingsClosed() {
     if (s.SettingsChanged && session.checkTable.rowCount() > 0) session.checkTable.clear();
     try {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "shell/session.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
+#include "shell/ui/printinfodialog.h"
 #include "shell/ui/qtdialogs.h"
 #include "shell/ui/winddialog.h"
 
@@ -29,6 +31,7 @@ struct CommandLine {
     QString iniPath;
     QStringList files;
     QString products, widths, plies, depths;
+    QString report, memberInfo, projectInfo;
     QString error;
 };
 
@@ -63,6 +66,12 @@ CommandLine Parse(const QStringList& args) {
             value(c.plies);
         else if (a == QLatin1String("--depths"))
             value(c.depths);
+        else if (a == QLatin1String("--report"))
+            value(c.report);
+        else if (a == QLatin1String("--member-info"))
+            value(c.memberInfo);
+        else if (a == QLatin1String("--project-info"))
+            value(c.projectInfo);
         else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             c.help = true;
         else if (a.startsWith(QLatin1String("--")))
@@ -77,12 +86,16 @@ CommandLine Parse(const QStringList& args) {
         c.error = QStringLiteral("--wind goes with --check.");
     if (c.error.isEmpty() && c.check && c.search)
         c.error = QStringLiteral("--check and --search cannot be combined.");
+    if (c.error.isEmpty() && !c.check &&
+        (!c.report.isEmpty() || !c.memberInfo.isEmpty() || !c.projectInfo.isEmpty()))
+        c.error = QStringLiteral("--report, --member-info and --project-info go with --check.");
     return c;
 }
 
 const char* kUsage =
     "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
     "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--wind] [--json] [--ini PATH]\n"
+    "              [--report OUT.pdf|FOLDER] [--member-info TEXT] [--project-info TEXT]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
     "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n";
 
@@ -150,6 +163,9 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     }
     QtDialogs dialogs;
     RegisterWindDialogs(dialogs, session.inst);
+    dialogs.add(QStringLiteral("frmPrintInfo"), [](DialogPresenter& p, QWidget* parent) {
+        return new PrintInfoDialog(static_cast<PrintInfoPresenter&>(p), parent);
+    });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);
     MainWindow window(presenter, *messages);
@@ -191,7 +207,15 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
     if (cl.check || cl.search) {
-        QCoreApplication app(argc, argv);
+        // A report measures and paints text, which needs the GUI part of Qt, never a screen.
+        std::unique_ptr<QCoreApplication> app;
+        if (!cl.report.isEmpty()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
         HeadlessOptions o;
         o.iniPath = cl.iniPath;
         o.json = cl.json;
@@ -201,6 +225,9 @@ int RunApplication(int argc, char** argv) {
         o.widths = cl.widths;
         o.plies = cl.plies;
         o.depths = cl.depths;
+        o.report = cl.report;
+        o.memberInfo = cl.memberInfo;
+        o.projectInfo = cl.projectInfo;
         return cl.check ? RunCheck(o) : RunSearch(o);
     }
     if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");

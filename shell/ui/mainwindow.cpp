@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include "shell/ui/diagrampanel.h"
 #include "shell/ui/helpwindow.h"
 #include "shell/ui/membertab.h"
+#include "shell/ui/previewwindow.h"
 #include "shell/ui/statuswindow.h"
 #include "shell/ui/toolbaricons.h"
 
@@ -294,11 +297,27 @@ void MainWindow::saveDesign() {
 }
 
 void MainWindow::print() {
-    run([this] {
-        if (p_.MayPrint())
-            msg_.show(MsgIcon::Information, kAppTitle,
-                      QStringLiteral("The report comes with a later release."));
-    });
+    std::optional<MainPresenter::PrintOrder> order;
+    run([this, &order] { order = p_.Print(); });
+    if (!order) return;
+    if (order->preview) {
+        const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request);
+        if (!preview_) preview_ = new PreviewWindow(msg_, dialogs_, this);
+        const QString name = lastPath_.isEmpty() ? QStringLiteral("Report")
+                                                 : QFileInfo(lastPath_).completeBaseName();
+        preview_->setDocument(r.document, QDir(jobDir()).filePath(name + QStringLiteral(".pdf")));
+        preview_->show();
+        preview_->raise();
+        preview_->activateWindow();
+    } else {
+        const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request,
+                                                  DefaultPrinterPaper());
+        PrintOnDefaultPrinter(r.document, msg_);
+    }
+}
+
+PreviewWindow* MainWindow::previewWindow() const {
+    return preview_;
 }
 
 void MainWindow::defaults() {

@@ -62,10 +62,9 @@ TEST_F(MainWindowTest, SingleCombinationIsCheckedAndFailedRowsStandOut) {
     EXPECT_EQ(find<QLabel>("lblColWidth")->text(), "4.5\"");
     EXPECT_FALSE(find<QLabel>("imgXSection")->pixmap().isNull()) << "cross section shown";
 
-    // Print is possible now (the report itself comes later).
+    // Print is possible now: the report dialog opens.
     trigger("actPrint");
-    ASSERT_FALSE(msg.shown.isEmpty());
-    EXPECT_EQ(msg.shown.last().text, "The report comes with a later release.");
+    EXPECT_EQ(dialogSeam.shown, QStringList{"frmPrintInfo"});
 
     // The connection tab opens after a checked combination.
     auto* tabs = find<QTabWidget>("SSTab1");

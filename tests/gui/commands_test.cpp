@@ -115,6 +115,31 @@ TEST_F(MainWindowTest, UserGuideNeedsItsHelpFile) {
         help->grab().save(QDir(qEnvironmentVariable("PLX_GUI_SHOTS")).filePath("11-help.png"));
 }
 
+TEST_F(MainWindowTest, CatalogueStillReadsAndWritesAfterTheHelpOpened) {
+    // The help engine loads Qt's own SQLite plugin into this process beside SQLCipher; the
+    // encrypted catalogue must still be read and written through SQLCipher afterwards.
+    const QString built = QStringLiteral(PLX_INSTALL_TREE "/Help/PxHelp.qch");
+    if (!QFile::exists(built)) GTEST_SKIP() << "the build made no help file";
+    ASSERT_TRUE(QDir().mkpath(install.dir.filePath("Help")));
+    ASSERT_TRUE(QFile::copy(built, install.dir.filePath("Help/PxHelp.qch")));
+    trigger("mnuUserGuide");
+    ASSERT_TRUE(window->helpWindow());
+    ASSERT_FALSE(window->helpWindow()->browser()->toPlainText().trimmed().isEmpty());
+    window->helpWindow()->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    fillColumnAndEnterCalculations();
+    tick("lstProducts", 0);
+    tick("lstWidth", 0);
+    tick("lstPlies", 0);
+    tick("lstDepth", 0);
+    trigger("actCalculate");  // a search: reads sizes and prices, writes Solution_List
+    EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
+    EXPECT_GT(find<QTableView>("grdSolutionList")->model()->rowCount(), 0);
+    EXPECT_EQ(session.state.CheckOutcome, plx::Outcome::Pass);
+}
+
 TEST_F(MainWindowTest, AboutShowsTitleVersionAndNotices) {
     trigger("mnuAbout");
     plx::AboutDialog* about = window->aboutDialog();
