@@ -56,10 +56,11 @@ bool DesignSession::Save(const QString& path, const DesignFileExtras& extras) {
     return false;
 }
 
-bool DesignSession::DeriveWindLoad() {
-    // Wisconsin's load is fixed. The computations of the other codes (UBC, IBC, BOCA, SBCCI)
-    // come with their wind dialogs; until then the load typed in the psf box stands.
-    return false;
+WindOutcome DesignSession::DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded) {
+    if (IsUbcCode(s.BuildingCode)) return VerifyRequiredDataUBC(db, s, msg, boxes);
+    if (IsAsceCode(s.BuildingCode))
+        return VerifyRequiredData(db, s, msg, boxes, pressureCalcNeeded);
+    return WindOutcome::Incomplete;
 }
 
 std::optional<ConnectionResult> DesignSession::TestConnection() {

@@ -20,6 +20,7 @@
 #include "reports/report.h"
 #include "shell/printinfopresenter.h"
 #include "shell/session.h"
+#include "wind/windload.h"
 
 namespace plx {
 
@@ -86,10 +87,10 @@ class DesignSession {
     /// width, plies, depth); {-1, -1} when the grid lists no such cell.
     std::pair<int, int> SolutionCellOfDesign() const;
 
-    /// The building code's wind-load computation, run when a value it depends on changes.
-    /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the
-    /// typed load stands. Returns whether a load was derived.
-    bool DeriveWindLoad();
+    /// The building code's wind-load computation, run when a value it depends on changes:
+    /// UBC's, or the ASCE 7 one for IBC, BOCA and SBCCI, writing into `boxes`. Wisconsin's
+    /// load is fixed and any other code has none: Incomplete, nothing written.
+    WindOutcome DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded);
 
     /// The texts the report dialog last confirmed; they last for the run.
     ReportInfo reportInfo;

@@ -11,6 +11,7 @@
 
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
+#include "shell/winddialogpresenter.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -91,11 +92,62 @@ std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
     return o;
 }
 
-/// Opens a design as the toolbar's Open does and enters the calculations tab.
-bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
+/// What --wind derived, for the JSON output.
+struct WindReport {
+    bool ran = false;
+    bool derived = false;
+    QJsonArray messages;
+};
+
+/// The code's wind derivation: the wind dialog reopened as "Return to Building Code Info"
+/// does and closed with "Finished"; for Wisconsin the Wisconsin choice. Returns whether the
+/// member tab is usable afterwards.
+bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& msg,
+                WindReport& report) {
+    report.ran = true;
+    const int before = msg.shown.size();
+    const QString c = p.s.BuildingCode.toUpper();
+    if (c == QLatin1String("WISCONSIN")) {
+        p.code.ChooseWisconsin();
+    } else if (IsUbcCode(c) || IsAsceCode(c)) {
+        for (const char* name : {"frmASCE", "frmUBC"})
+            dialogs.scripts[QString::fromLatin1(name)] = [](DialogPresenter& d) {
+                return static_cast<WindDialogPresenter&>(d).Finished() ? DialogResult::Accepted
+                                                                       : DialogResult::Cancelled;
+            };
+        p.code.ReturnToBuildingCodeInfo();
+    } else {
+        msg.show(MsgIcon::Critical, QStringLiteral("Error"),
+                 QStringLiteral("The building code \"") + p.s.BuildingCode +
+                     QStringLiteral("\" has no wind load to derive."));
+    }
+    for (int i = before; i < msg.shown.size(); ++i)
+        report.messages.append(
+            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    report.derived = p.form.tabEnabled[kTabInformation] && p.code.form.windVerified &&
+                     (IsUbcCode(c) || IsAsceCode(c) || c == QLatin1String("WISCONSIN"));
+    if (!report.derived) return false;
+    // The boxes the derivation filled go into the design, as leaving them would.
+    p.UpdateCalculationsTab();
+    return true;
+}
+
+QJsonObject WindJson(const DesignState& s, const WindReport& r) {
+    return QJsonObject{
+        {"code", s.BuildingCode},         {"derived", r.derived},
+        {"wind_load", s.WindLoad},        {"deflection_pressure", s.DeflectionPressure},
+        {"wind_load_plf", s.WindLoadPLF}, {"calculated_wind_load", s.CalculatedWindLoad},
+        {"messages", r.messages}};
+}
+
+/// Opens a design as the toolbar's Open does and enters the calculations tab; with `wind`
+/// the code's wind load is derived first.
+bool OpenForCalculation(MainPresenter& p, RecordingMessages& msg, const QString& file, bool wind,
+                        ScriptedDialogs& dialogs, WindReport& report) {
     try {
         p.Load();
         if (!p.OpenDesign(file, true)) return false;
+        if (wind && !DeriveWind(p, dialogs, msg, report)) return false;
         // A wind load outside its limits sends the window back once; the designer then
         // enters the calculations tab again.
         p.SelectTab(kTabCalculations);
@@ -110,15 +162,17 @@ bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
 
 /// A file that could not be read: its messages on standard error (in text mode they are
 /// there already) and, with --json, an object that says so.
-void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg) {
+void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg,
+                      const QJsonObject& wind) {
     if (!o.json) return;
     for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
-    Out(QString::fromUtf8(
-        QJsonDocument(QJsonObject{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}})
-            .toJson(QJsonDocument::Compact)));
+    QJsonObject obj{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}};
+    if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
+    Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
 }
 
-using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file)>;
+using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file,
+                                     const QJsonObject& wind)>;
 
 /// Opens the catalogue, then each design on a fresh design state as the toolbar's Open does,
 /// up to the calculations tab; `body` calculates and prints it and gives its status (0, 1 or
@@ -135,12 +189,15 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
         DesignSession design(ses, msg, dialogs);
         design.Reset();  // a fresh design per file, as a newly started program has
         MainPresenter p(design);
-        if (!OpenForCalculation(p, msg, file)) {
-            ReportUnreadable(o, file, msg);
+        WindReport wind;
+        const bool opened = OpenForCalculation(p, msg, file, o.wind, dialogs, wind);
+        const QJsonObject windJson = wind.ran ? WindJson(p.s, wind) : QJsonObject();
+        if (!opened) {
+            ReportUnreadable(o, file, msg, windJson);
             status = 2;
             continue;
         }
-        status = std::max(status, body(p, msg, file));
+        status = std::max(status, body(p, msg, file, windJson));
     }
     std::fflush(stdout);
     return status;
@@ -210,7 +267,9 @@ ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
 
 int RunCheck(const HeadlessOptions& o) {
     return ForEachDesign(
-        o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+        o, false,
+        [&o](MainPresenter& p, RecordingMessages& msg, const QString& file,
+             const QJsonObject& wind) {
             const DesignSession& ses = p.session;
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
@@ -227,6 +286,7 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"all_passed", allPassed},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
+                if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
                 if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
                 QJsonObject c{{"result", conn.result},
                               {"capacity", QJsonValue()},
@@ -240,6 +300,9 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
+                if (!wind.isEmpty())
+                    Out(QStringLiteral("Wind load: ") + NumText(p.s.WindLoad) +
+                        QStringLiteral(" psf (") + p.s.BuildingCode + QStringLiteral(")"));
                 PrintTable(ses.checkTable);
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
@@ -282,7 +345,8 @@ void TickRows(SelectionLists& lists, TickList& list, const QString& column, cons
 int RunSearch(const HeadlessOptions& o) {
     // The search writes its table, so it takes the single-instance lock.
     return ForEachDesign(
-        o, true, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+        o, true,
+        [&o](MainPresenter& p, RecordingMessages& msg, const QString& file, const QJsonObject&) {
             DesignSession& ses = p.session;
             SelectionLists& l = ses.lists;
             try {

@@ -9,6 +9,8 @@ namespace plx {
 struct HeadlessOptions {
     QString iniPath;
     bool json = false;
+    // --check --wind: derive the wind load from the design's code before calculating.
+    bool wind = false;
     QStringList files;
     // --search filters: empty or "all" means every row
     QString products, widths, plies, depths;
@@ -17,10 +19,11 @@ struct HeadlessOptions {
     QString memberInfo, projectInfo;
 };
 
-/// --check: per file, the check table's caption, rows and outcome. Exit status 0 when every
-/// outcome is PASS with every row passed, 1 when any failed, 2 when a file could not be read
-/// or checked. With `report` each design's report is written as a PDF after the check and
-/// the connection test; a report that cannot be written gives 3.
+/// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the
+/// check table's caption, rows and outcome. Exit status 0 when every outcome is PASS with every
+/// row passed, 1 when any failed, 2 when a file could not be read or checked (or its wind load
+/// derived). With `report` each design's report is written as a PDF after the check and the
+/// connection test; a report that cannot be written gives 3.
 int RunCheck(const HeadlessOptions& o);
 
 /// --search: the solution grid and the cheapest passing combination's check table.

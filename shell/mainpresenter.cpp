@@ -124,6 +124,10 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
 }
 
 void MainPresenter::RestoreFormValues() {
+    // The opened design's own load stands until its code's computation runs again, and its
+    // code's wind dialog is at hand.
+    code.form.windVerified = true;
+    code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
     member.RestoreBoxes();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);
@@ -163,14 +167,23 @@ bool MainPresenter::SaveDesign(const QString& path) {
 }
 
 void MainPresenter::BuildingCodeStep() {
-    const QString c = s.BuildingCode.toUpper();
-    if (c == QLatin1String("UBC") || c == QLatin1String("IBC") || c == QLatin1String("BOCA") ||
-        c == QLatin1String("SBCCI"))
-        session.DeriveWindLoad();
+    if (!IsUbcCode(s.BuildingCode) && !IsAsceCode(s.BuildingCode)) return;
+    const WindOutcome r = session.DeriveWindLoad(code.boxes(), code.form.blnPressureCalcNeeded);
+    // Incomplete inputs write nothing and leave the load as it was; a refused computation
+    // leaves a load that is not the code's.
+    if (r == WindOutcome::Derived)
+        code.form.windVerified = true;
+    else if (r != WindOutcome::Incomplete)
+        code.form.windVerified = false;
 }
 
 void MainPresenter::UpdateCalculationsTab() {
     const MemberForm& f = member.form;
+    if (!code.form.windVerified) {
+        form.tabEnabled[kTabCalculations] = false;
+        Changed();
+        return;
+    }
     for (const QString* box :
          {&f.txtColHeight, &f.txtTribWidth, &f.txtAxialComp, &f.txtULengthb, &f.txtULengthd})
         if (box->trimmed().isEmpty()) {

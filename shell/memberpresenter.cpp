@@ -434,7 +434,10 @@ void MemberPresenter::Entered() {
     const QString word = MemberTypeWord(s.member.MemberType);
     if (form.cboCDComp.trimmed().isEmpty()) FillDurationLists();
     s.DeflectionPressure = s.WindLoad * 0.7;
-    if (s.WindLoad > 0) main_.code.SetWLpsfText(NumText(RoundHalfEven(s.WindLoad, 1)));
+    if (s.WindLoad > 0) {
+        main_.code.form.txtWLpsfVisible = true;
+        main_.code.SetWLpsfText(NumText(RoundHalfEven(s.WindLoad, 1)));
+    }
     // A box text the length parser refuses stays as it is; its own leave rule says why.
     if (!form.txtTribWidth.trimmed().isEmpty()) {
         try {

@@ -20,6 +20,7 @@
 #include "shell/ui/printinfodialog.h"
 #include "shell/ui/qtdialogs.h"
 #include "shell/ui/settingsdialog.h"
+#include "shell/ui/winddialog.h"
 
 namespace plx {
 
@@ -27,6 +28,7 @@ namespace {
 
 struct CommandLine {
     bool check = false, search = false, json = false, noSplash = false, help = false;
+    bool wind = false;
     QString iniPath;
     QStringList files;
     QString products, widths, plies, depths;
@@ -51,6 +53,8 @@ CommandLine Parse(const QStringList& args) {
             c.search = true;
         else if (a == QLatin1String("--json"))
             c.json = true;
+        else if (a == QLatin1String("--wind"))
+            c.wind = true;
         else if (a == QLatin1String("--no-splash"))
             c.noSplash = true;
         else if (a == QLatin1String("--ini"))
@@ -79,6 +83,8 @@ CommandLine Parse(const QStringList& args) {
     if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
                       .arg(c.check ? QStringLiteral("--check") : QStringLiteral("--search"));
+    if (c.error.isEmpty() && c.wind && !c.check)
+        c.error = QStringLiteral("--wind goes with --check.");
     if (c.error.isEmpty() && c.check && c.search)
         c.error = QStringLiteral("--check and --search cannot be combined.");
     if (c.error.isEmpty() && !c.check &&
@@ -89,7 +95,7 @@ CommandLine Parse(const QStringList& args) {
 
 const char* kUsage =
     "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
-    "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--json] [--ini PATH]\n"
+    "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--wind] [--json] [--ini PATH]\n"
     "              [--report OUT.pdf|FOLDER] [--member-info TEXT] [--project-info TEXT]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
     "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n";
@@ -157,6 +163,7 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         return fail(*f);
     }
     QtDialogs dialogs;
+    RegisterWindDialogs(dialogs, session.inst);
     dialogs.add(QStringLiteral("frmPrintInfo"), [](DialogPresenter& p, QWidget* parent) {
         return new PrintInfoDialog(static_cast<PrintInfoPresenter&>(p), parent);
     });
@@ -216,6 +223,7 @@ int RunApplication(int argc, char** argv) {
         HeadlessOptions o;
         o.iniPath = cl.iniPath;
         o.json = cl.json;
+        o.wind = cl.wind;
         o.files = cl.files;
         o.products = cl.products;
         o.widths = cl.widths;

@@ -89,8 +89,8 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
             [this] { run([this] { p_.code.ChooseWisconsin(); }); });
     connect(codeTab_->optIBC, &QRadioButton::clicked, this,
             [this] { run([this] { p_.code.ChooseIBC(); }); });
-    // "Return to Building Code Info" has nothing to return to for Wisconsin; the IBC and UBC
-    // dialogs it reopens come with the wind code.
+    connect(memberTab_->wind->cmdBCInfo, &QPushButton::clicked, this,
+            [this] { run([this] { p_.code.ReturnToBuildingCodeInfo(); }); });
     // Connections.
     connect(connTab_->chkSHW, &QCheckBox::clicked, this,
             [this](bool on) { run([this, on] { p_.conn.SetSupplementalHardware(on); }); });

@@ -98,6 +98,7 @@ void WindLoadFrame::syncToForm(BuildingCodeForm& f) const {
 void WindLoadFrame::mirror(const BuildingCodeForm& f) {
     SetText(txtWLpsf, f.txtWLpsf);
     SetText(txtWLplf, f.txtWLplf);
+    txtWLpsf->setVisible(f.txtWLpsfVisible);
     cmdBCInfo->setEnabled(f.cmdBCInfoEnabled);
 }
 

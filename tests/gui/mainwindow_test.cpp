@@ -58,16 +58,13 @@ TEST_F(MainWindowTest, StartsOnTheBuildingCodeWithOnlyThatTab) {
     EXPECT_TRUE(msg.shown.isEmpty());
 }
 
-TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAndIbcIsNotYetOffered) {
+TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAnIbcDialogLeftUnansweredDoesNot) {
     auto* ibc = find<QRadioButton>("optIBC");
     QTest::mouseClick(ibc, Qt::LeftButton);
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].icon, plx::MsgIcon::Information);
-    EXPECT_EQ(msg.shown[0].text,
-              "The IBC wind dialog comes with a later release.  Choose the Wisconsin code to "
-              "continue.");
-    EXPECT_FALSE(ibc->isChecked());
+    EXPECT_EQ(dialogSeam.shown, QStringList{"frmASCE"});
+    EXPECT_TRUE(msg.shown.isEmpty());
     EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), 0);
+    EXPECT_FALSE(find<QTabWidget>("SSTab1")->isTabEnabled(1));
 
     QTest::mouseClick(find<QRadioButton>("optWBC"), Qt::LeftButton);
     shot("02-member");
