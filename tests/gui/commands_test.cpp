@@ -183,10 +183,11 @@ TEST_F(MainWindowTest, HelpLinksAndContentsOpenInsideTheHelpWindow) {
     ASSERT_TRUE(help);
     QTextBrowser* page = help->browser();
 
-    // A link to another page, to a place on another page, and back to the contents.
+    // Links to other pages, to a place on another page, and back to the contents.
     ASSERT_TRUE(ClickLink(page, "buildingcode.html"));
     EXPECT_TRUE(page->source().path().endsWith("/buildingcode.html"))
         << page->source().toString().toStdString();
+    ASSERT_TRUE(ClickLink(page, "ibcwind.html"));
     ASSERT_TRUE(ClickLink(page, "member.html#lengths"));
     EXPECT_TRUE(page->source().path().endsWith("/member.html"));
     EXPECT_EQ(page->source().fragment(), "lengths");
