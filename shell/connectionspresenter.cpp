@@ -87,7 +87,10 @@ QStringList ConnectionsPresenter::HardwareRow(const QString& shown) const {
 
 void ConnectionsPresenter::Entered() {
     const MemberKind kind = main_.s.member.MemberType;
-    form.nailLocation = 0;
+    // Toenail, unless the design just opened was nailed into end grain: testing it as toenailed
+    // would count the higher toenail value.
+    form.nailLocation = kind == MemberKind::Stud ? openedNailLocation_ : 0;
+    openedNailLocation_ = 0;
     form.endGrainVisible = kind == MemberKind::Stud;
     form.lblSuppInfo = QStringLiteral("( Supplemental Hardware is per ") + MemberTypeWord(kind) +
                        QStringLiteral(". )");
@@ -254,6 +257,16 @@ void ConnectionsPresenter::RestoreFrom() {
     form.shwQtyList.clear();
     const QStringList row = HardwareRow(form.cboSuppHW);
     if (!row.isEmpty()) FillHardwareQuantities(row);
+    openedNailLocation_ = 0;
+    if (const QStringList nail = NailRow(); !nail.isEmpty() && !read_.UseSHW) {
+        try {
+            if (s.NailSize != 0 && s.NailSize == CellInt16(nail, 2) &&
+                s.NailSize != CellInt16(nail, 1))
+                openedNailLocation_ = 1;
+        } catch (const std::exception&) {
+            // A nail row without numbers: the test reports it when it runs.
+        }
+    }
 }
 
 }  // namespace plx

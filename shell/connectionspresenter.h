@@ -78,6 +78,8 @@ class ConnectionsPresenter {
     MainPresenter& main_;
     QStringList nailItems_, hardwareItems_;
     DesignFileExtras read_;
+    // The nail location a reopened design was tested with; the file holds only its value.
+    int openedNailLocation_ = 0;
 };
 
 }  // namespace plx

@@ -284,3 +284,38 @@ TEST_F(Connections, APieceTheCatalogueLacksCountsAsSaved) {
     EXPECT_EQ(f().lblTest, "PASSED");
     EXPECT_EQ(p->conn.lastResult->capacity, 1400);
 }
+
+TEST_F(Connections, AReopenedStudKeepsItsEndGrainNailing) {
+    // The file holds the nail's value, not where it was driven; testing a reopened end-grain
+    // design as toenailed would count the higher toenail value.
+    openAndCalculate(PLX_SOURCE_DIR "/examples/stud-ibc-hurricane.kpw");
+    ASSERT_TRUE(f().endGrainVisible);
+    p->conn.SetNailLocation(1);
+    chooseNails("16d Common", "2");
+    ASSERT_TRUE(p->conn.lastResult);
+    const auto endGrain = p->conn.lastResult->capacity;
+    EXPECT_EQ(s().NailSize, 92);
+    const QString saved = install.dir.filePath("Jobs/endgrain.kpw");
+    ASSERT_TRUE(p->SaveDesign(saved));
+
+    for (const bool reopenEndGrain : {true, false}) {
+        SCOPED_TRACE(reopenEndGrain);
+        QString path = saved;
+        if (!reopenEndGrain) {
+            QFile in(saved);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            path = plxtest::WriteFile(install.dir.filePath("Jobs/toenail.kpw"),
+                                      in.readAll().replace("NailSize=92", "NailSize=115"));
+        }
+        openAndCalculate(path);
+        EXPECT_EQ(f().nailLocation, reopenEndGrain ? 1 : 0);
+        p->conn.Test();
+        ASSERT_TRUE(p->conn.lastResult);
+        EXPECT_EQ(s().NailSize, reopenEndGrain ? 92 : 115);
+        if (reopenEndGrain) EXPECT_EQ(p->conn.lastResult->capacity, endGrain);
+        // Entering the tab again offers toenailing, as for any design.
+        p->SelectTab(kTabCalculations);
+        p->SelectTab(kTabConnections);
+        EXPECT_EQ(f().nailLocation, 0);
+    }
+}
