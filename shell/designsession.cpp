@@ -210,17 +210,21 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
         // The ply count stands between "(Plies: " and the closing ")".
         const int at = desc.lastIndexOf(QStringLiteral("(Plies: "));
         const QString pliesText = at < 0 ? QString() : desc.mid(at + 8, desc.size() - at - 9);
-        m.Depth = ParseNumber(caption).value_or(0);
-        m.Width = ParseNumber(widthPart).value_or(0);
-        m.Plies = ToInt16(ParseNumber(pliesText).value_or(0));
+        const double depth = ParseNumber(caption).value_or(0);
+        const double width = ParseNumber(widthPart).value_or(0);
+        const qint16 plies = ToInt16(ParseNumber(pliesText).value_or(0));
         const qint16 productId =
             ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
-        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
-                         GetDepthID(db, m.Depth), m.Plies)) {
+        // A refused cell leaves the design as it was: the check table still shows that size.
+        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, width), GetDepthID(db, depth),
+                         plies)) {
             msg.show(MsgIcon::Information, QStringLiteral("No Solution Available"),
                      QStringLiteral("There is no solution available for this configuration."));
             return false;
         }
+        m.Depth = depth;
+        m.Width = width;
+        m.Plies = plies;
         LoadProductSpec(db, s, productId);
         checkTable.clear();
         checkTable.setCaption(CheckCaption());

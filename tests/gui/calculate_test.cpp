@@ -220,12 +220,18 @@ TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombinat
         for (int c = 2; c < g->columnCount(); ++c)
             if (g->index(r, c).data().toString() == "NA") {
                 msg.clear();
+                const plx::MemberData before = session.state.member;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualRect(g->index(r, c)).center());
                 ASSERT_EQ(msg.shown.size(), 1);
                 EXPECT_EQ(msg.shown[0].title, "No Solution Available");
                 EXPECT_EQ(msg.shown[0].text,
                           "There is no solution available for this configuration.");
+                // The design keeps the size the check table shows.
+                EXPECT_EQ(session.state.member.Width, before.Width);
+                EXPECT_EQ(session.state.member.Depth, before.Depth);
+                EXPECT_EQ(session.state.member.Plies, before.Plies);
+                EXPECT_EQ(find<QLabel>("lblCheckCaption")->text(), caption);
                 return;
             }
 }
