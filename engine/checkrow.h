@@ -43,6 +43,7 @@ struct CheckWorking {
     double L = 0;       // design span, feet
     double fb1 = 0;     // vertical bending stress
     double FbStar = 0;  // FlexStress times size factor
+    double FbE = 0;     // critical buckling stress of the bi-axial check
     bool headerPassed = true;
 };
 

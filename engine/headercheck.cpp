@@ -78,6 +78,7 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
     // A stopped run must not hand an earlier combination's stresses to the unbraced check.
     work.fb1 = kNotComputed;
     work.FbStar = kNotComputed;
+    work.FbE = kNotComputed;
     try {
         const double L = work.L;
         s.member.TotalWidth = s.member.Width * s.member.Plies;
@@ -94,6 +95,7 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
 
         const double RB = cm::Sqrt(cm::Div(le * d, cm::Pow(b, 2)));
         const double FbE = cm::Div(0.61 * E, cm::Pow(RB, 2));
+        work.FbE = FbE;
 
         // Fb* = 1 × FlexStress × (12 / d)^SizeFact
         const double FbStar =

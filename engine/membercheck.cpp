@@ -59,6 +59,13 @@ QString FormulaError(const QString& formulas) {
            QStringLiteral(" formulas.  Please check the information and try again.");
 }
 
+// Empty after trimming, without building the trimmed copy.
+bool IsBlank(const QString& text) {
+    for (QChar c : text)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
 bool IsStud(const DesignState& s) {
     return s.member.MemberType == MemberKind::Stud;
 }
@@ -76,8 +83,10 @@ QString Percent(X ratio) {
 
 // Runs one check body. An error shows the check's message, appends its failure row (whatever
 // the show switch) and makes the check fail; the run goes on with the next check.
+// The texts are built only when a check fails on an error: a check without rows must not
+// allocate, since the load tables run it by the million.
 template <class Body>
-bool RunCheck(CheckTable& table, Messages& msg, const QString& rowName, const QString& errorText,
+bool RunCheck(CheckTable& table, Messages& msg, const char* rowName, const char* formulas,
               Body body) {
     QString text;
     try {
@@ -85,10 +94,10 @@ bool RunCheck(CheckTable& table, Messages& msg, const QString& rowName, const QS
     } catch (const MissingInformation&) {
         text = kMissingInformation;
     } catch (const std::exception&) {
-        text = errorText;
+        text = FormulaError(QString::fromLatin1(formulas));
     }
     msg.show(MsgIcon::Warning, QStringLiteral("Error"), text);
-    table.appendRow(FailureRowText(rowName));
+    table.appendRow(FailureRowText(QString::fromLatin1(rowName)));
     return false;
 }
 
@@ -178,182 +187,173 @@ bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages
 
 bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                   bool showRows) {
-    return RunCheck(
-        table, msg, QStringLiteral("Bending"), FormulaError(QStringLiteral("Bending")), [&] {
-            MemberData& m = s.member;
-            const ProductSpec& p = s.product;
-            const X Cr = IsStud(s) ? 1.04 : 1.0;  // repetitive member
-            m.TotalWidth = (X(m.Width) * X(m.Plies)).v;
-            if (p.ProductType.trimmed().isEmpty() || m.Width == 0 || m.Plies == 0 ||
-                m.TotalWidth == 0)
-                throw MissingInformation();
+    return RunCheck(table, msg, "Bending", "Bending", [&] {
+        MemberData& m = s.member;
+        const ProductSpec& p = s.product;
+        const X Cr = IsStud(s) ? 1.04 : 1.0;  // repetitive member
+        m.TotalWidth = (X(m.Width) * X(m.Plies)).v;
+        if (IsBlank(p.ProductType) || m.Width == 0 || m.Plies == 0 || m.TotalWidth == 0)
+            throw MissingInformation();
 
-            const X b = m.TotalWidth, d = m.Depth;
-            const X CF = m.Depth == 0 ? X(0) : X(cm::Pow((X(12) / d).v, p.SizeFact));
-            work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
-            const X L = X(m.Height) * 12;
-            work.M = (X(work.w) * Sq(L) / 8).v;
-            work.I = (b * Cube(d) / 12).v;
-            work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(work.M) / (b * Sq(d))).v;
-            work.Fpb = (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
-                        X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
-                        X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
-                           .v;
+        const X b = m.TotalWidth, d = m.Depth;
+        const X CF = m.Depth == 0 ? X(0) : X(cm::Pow((X(12) / d).v, p.SizeFact));
+        work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
+        const X L = X(m.Height) * 12;
+        work.M = (X(work.w) * Sq(L) / 8).v;
+        work.I = (b * Cube(d) / 12).v;
+        work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(work.M) / (b * Sq(d))).v;
+        work.Fpb = (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
+                    X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
+                    X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
+                       .v;
 
-            const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
-            const X allowable = X(work.Fpb) * b * Sq(d) / 72;
-            const X ratio = design / allowable;
-            const bool passed = WithinTolerance(ratio);
-            if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"),
-                                             Cell(design, 0), Cell(allowable, 0), Percent(ratio),
-                                             passed));
-            return passed;
-        });
+        const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
+        const X allowable = X(work.Fpb) * b * Sq(d) / 72;
+        const X ratio = design / allowable;
+        const bool passed = WithinTolerance(ratio);
+        if (showRows)
+            table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
+                                         Cell(allowable, 0), Percent(ratio), passed));
+        return passed;
+    });
 }
 
 bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                      bool showRows) {
-    return RunCheck(
-        table, msg, QStringLiteral("Deflection"), FormulaError(QStringLiteral("Deflection")), [&] {
-            const MemberData& m = s.member;
-            const bool stud = IsStud(s);
-            // UBC designs take the full wind pressure for deflection.
-            const X wD = s.BuildingCode.toUpper() == QLatin1String("UBC")
-                             ? X(work.w)
-                             : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
-            const X L = X(m.Height) * 12;
-            const X E = s.product.ModElas, G = s.product.ShearModElas;
-            const X b = m.TotalWidth, d = m.Depth, I = work.I;
-            const X delta =
-                X(5) * wD * Fourth(L) / (X(384) * E * I) + X(1.5) * wD * Sq(L) / (b * d * 8 * G);
-            const X R = delta.v == 0 ? X(999) : X(std::min((L / delta).v, 999.0));
+    return RunCheck(table, msg, "Deflection", "Deflection", [&] {
+        const MemberData& m = s.member;
+        const bool stud = IsStud(s);
+        // UBC designs take the full wind pressure for deflection.
+        const X wD = s.BuildingCode.compare(QLatin1String("UBC"), Qt::CaseInsensitive) == 0
+                         ? X(work.w)
+                         : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
+        const X L = X(m.Height) * 12;
+        const X E = s.product.ModElas, G = s.product.ShearModElas;
+        const X b = m.TotalWidth, d = m.Depth, I = work.I;
+        const X delta =
+            X(5) * wD * Fourth(L) / (X(384) * E * I) + X(1.5) * wD * Sq(L) / (b * d * 8 * G);
+        const X R = delta.v == 0 ? X(999) : X(std::min((L / delta).v, 999.0));
 
-            qint16 n = s.ColumnDeflectionLimit;
-            double staticLimit = s.ColumnDeflectionStatic;
-            if (stud) {
-                n = ToInt16(s.StudDeflectionLimit);
-                s.ColumnDeflectionLimit = n;
-                staticLimit = s.StudDeflectionStatic;
-            }
-            X allowable = L / X(n);
-            if (staticLimit < allowable.v) allowable = staticLimit;
-            const X ratio = delta / allowable;
-            const bool passed = WithinTolerance(ratio);
-            if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
-                                             Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
-                                             passed));
-            return passed;
-        });
+        qint16 n = s.ColumnDeflectionLimit;
+        double staticLimit = s.ColumnDeflectionStatic;
+        if (stud) {
+            n = ToInt16(s.StudDeflectionLimit);
+            s.ColumnDeflectionLimit = n;
+            staticLimit = s.StudDeflectionStatic;
+        }
+        X allowable = L / X(n);
+        if (staticLimit < allowable.v) allowable = staticLimit;
+        const X ratio = delta / allowable;
+        const bool passed = WithinTolerance(ratio);
+        if (showRows)
+            table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
+                                         Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
+                                         passed));
+        return passed;
+    });
 }
 
 bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                 bool showRows) {
-    return RunCheck(
-        table, msg, QStringLiteral("Shear"), FormulaError(QStringLiteral("Shear")), [&] {
-            const MemberData& m = s.member;
-            const X w = work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
-            const X V = w * (L / 2 - d);  // at a distance d from the support
-            const qint16 fv = ToInt16((X(3) * V / (X(2) * b * d)).v);
-            const X design = X(fv) * b * d * 2 / 3;
-            const X allowable = X(s.product.HorizShr) * b * d;
-            const X ratio = design / allowable;
-            const bool passed = WithinTolerance(ratio);
-            if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
-                                             Cell(allowable, 0), Percent(ratio), passed));
-            return passed;
-        });
+    return RunCheck(table, msg, "Shear", "Shear", [&] {
+        const MemberData& m = s.member;
+        const X w = work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
+        const X V = w * (L / 2 - d);  // at a distance d from the support
+        const qint16 fv = ToInt16((X(3) * V / (X(2) * b * d)).v);
+        const X design = X(fv) * b * d * 2 / 3;
+        const X allowable = X(s.product.HorizShr) * b * d;
+        const X ratio = design / allowable;
+        const bool passed = WithinTolerance(ratio);
+        if (showRows)
+            table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
+                                         Cell(allowable, 0), Percent(ratio), passed));
+        return passed;
+    });
 }
 
 bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                       bool showRows) {
-    return RunCheck(
-        table, msg, QStringLiteral("Slenderness"), FormulaError(QStringLiteral("Slenderness")),
-        [&] {
-            const MemberData& m = s.member;
-            work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
-            work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
-            const bool acrossWidth = work.lambdaB > work.lambdaD;  // a tie goes to the depth
-            work.lambda = acrossWidth ? work.lambdaB : work.lambdaD;
-            const bool passed = work.lambda <= 50;
-            if (showRows) {
-                const X lambda = work.lambda;
-                table.appendRow(CheckRowText(
-                    QStringLiteral("Slenderness ") +
-                        (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
-                    Cell(lambda, 0), QStringLiteral("50"),
-                    Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
-            }
-            return passed;
-        });
+    return RunCheck(table, msg, "Slenderness", "Slenderness", [&] {
+        const MemberData& m = s.member;
+        work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
+        work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
+        const bool acrossWidth = work.lambdaB > work.lambdaD;  // a tie goes to the depth
+        work.lambda = acrossWidth ? work.lambdaB : work.lambdaD;
+        const bool passed = work.lambda <= 50;
+        if (showRows) {
+            const X lambda = work.lambda;
+            table.appendRow(CheckRowText(
+                QStringLiteral("Slenderness ") +
+                    (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
+                Cell(lambda, 0), QStringLiteral("50"),
+                Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
+        }
+        return passed;
+    });
 }
 
 bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                       bool showRows) {
-    return RunCheck(
-        table, msg, QStringLiteral("Compression"), FormulaError(QStringLiteral("Compression")),
-        [&] {
-            const MemberData& m = s.member;
-            CheckWorking& k = work;
-            const X E = s.product.ModElas;
-            k.FcStar = (X(s.product.CompPar) * X(s.CompressionDurationFactor) *
-                        X(s.WetServiceFactor) * X(s.TemperatureFactor))
-                           .v;
-            k.FcE = (X(s.KCE) * E / Sq(k.lambda)).v;
-            k.FcE1 = (X(s.KCE) * E / Sq(k.lambdaD)).v;
-            // A multi-ply column buckling across its plies acts only partly as one piece.
-            const double Kf = (k.lambdaB > k.lambdaD && m.Plies > 1) ? 0.6 : 1.0;
-            s.KF = Kf;
+    return RunCheck(table, msg, "Compression", "Compression", [&] {
+        const MemberData& m = s.member;
+        CheckWorking& k = work;
+        const X E = s.product.ModElas;
+        k.FcStar = (X(s.product.CompPar) * X(s.CompressionDurationFactor) * X(s.WetServiceFactor) *
+                    X(s.TemperatureFactor))
+                       .v;
+        k.FcE = (X(s.KCE) * E / Sq(k.lambda)).v;
+        k.FcE1 = (X(s.KCE) * E / Sq(k.lambdaD)).v;
+        // A multi-ply column buckling across its plies acts only partly as one piece.
+        const double Kf = (k.lambdaB > k.lambdaD && m.Plies > 1) ? 0.6 : 1.0;
+        s.KF = Kf;
 
-            const X alpha = X(k.FcE) / X(k.FcStar);
-            const X A = (X(1) + alpha) / (X(2) * X(s.C));
-            const X root = cm::Sqrt((Sq(A) - alpha / X(s.C)).v);
-            const X Cp = RoundHalfEven((X(Kf) * (A - root)).v, 2);
-            k.Fpc = (Cp * X(k.FcStar)).v;
-            const X b = m.TotalWidth, d = m.Depth;
-            const X allowable = b * d * X(k.Fpc);
-            k.fc = (X(m.AxialLoad) / (b * d)).v;
-            const X ratio = X(m.AxialLoad) / allowable;
-            const bool passed = WithinTolerance(ratio);
-            if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
-                                             Cell(m.AxialLoad, 0), Cell(allowable, 0),
-                                             Percent(ratio), passed));
-            if (passed) {
-                // A stud bears on the plate over a wider area than its own width.
-                const X plateLimit = IsStud(s) ? X(s.PlateValue) * (X(m.Width) + 0.375) / X(m.Width)
-                                               : X(s.PlateValue);
-                s.PlateCompressionExceeded = false;
-                if (k.fc >= plateLimit.v) {
-                    msg.show(MsgIcon::Critical, QStringLiteral("Compression Value Error"),
-                             QStringLiteral("Maximum Plate compression value (fcPerp) has been "
-                                            "exceeded.\r\nPlate compression value can be set in "
-                                            "your system defaults."));
-                    s.PlateCompressionExceeded = true;
-                }
+        const X alpha = X(k.FcE) / X(k.FcStar);
+        const X A = (X(1) + alpha) / (X(2) * X(s.C));
+        const X root = cm::Sqrt((Sq(A) - alpha / X(s.C)).v);
+        const X Cp = RoundHalfEven((X(Kf) * (A - root)).v, 2);
+        k.Fpc = (Cp * X(k.FcStar)).v;
+        const X b = m.TotalWidth, d = m.Depth;
+        const X allowable = b * d * X(k.Fpc);
+        k.fc = (X(m.AxialLoad) / (b * d)).v;
+        const X ratio = X(m.AxialLoad) / allowable;
+        const bool passed = WithinTolerance(ratio);
+        if (showRows)
+            table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
+                                         Cell(m.AxialLoad, 0), Cell(allowable, 0), Percent(ratio),
+                                         passed));
+        if (passed) {
+            // A stud bears on the plate over a wider area than its own width.
+            const X plateLimit =
+                IsStud(s) ? X(s.PlateValue) * (X(m.Width) + 0.375) / X(m.Width) : X(s.PlateValue);
+            s.PlateCompressionExceeded = false;
+            if (k.fc >= plateLimit.v) {
+                msg.show(MsgIcon::Critical, QStringLiteral("Compression Value Error"),
+                         QStringLiteral("Maximum Plate compression value (fcPerp) has been "
+                                        "exceeded.\r\nPlate compression value can be set in "
+                                        "your system defaults."));
+                s.PlateCompressionExceeded = true;
             }
-            return passed;
-        });
+        }
+        return passed;
+    });
 }
 
 bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
                    bool showRows) {
-    return RunCheck(table, msg, QStringLiteral("Combined Bending & Compression"),
-                    FormulaError(QStringLiteral("Combined Bending & Compression")), [&] {
-                        const CheckWorking& k = work;
-                        const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
-                        const X sum = Sq(fc / Fpc) + (fb + fc * (X(1) + X(0.234) * fc / FcE1)) /
-                                                         (Fpb * (X(1) - fc / FcE1));
-                        const X CSI = RoundHalfEven(sum.v, 2);
-                        const bool passed = WithinTolerance(CSI);
-                        if (showRows)
-                            table.appendRow(CheckRowText(
-                                QStringLiteral("Combined Bending & Compression"), NumText(CSI.v),
-                                QStringLiteral("1"), Percent(CSI), passed));
-                        return passed;
-                    });
+    return RunCheck(
+        table, msg, "Combined Bending & Compression", "Combined Bending & Compression", [&] {
+            const CheckWorking& k = work;
+            const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
+            const X sum = Sq(fc / Fpc) +
+                          (fb + fc * (X(1) + X(0.234) * fc / FcE1)) / (Fpb * (X(1) - fc / FcE1));
+            const X CSI = RoundHalfEven(sum.v, 2);
+            const bool passed = WithinTolerance(CSI);
+            if (showRows)
+                table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"),
+                                             NumText(CSI.v), QStringLiteral("1"), Percent(CSI),
+                                             passed));
+            return passed;
+        });
 }
 
 }  // namespace plx

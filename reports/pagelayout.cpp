@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace plx {
@@ -297,6 +298,7 @@ void PageLayout::table(const QList<TableColumn>& columns, const QStringList& hea
     double total = 0;
     for (const TableColumn& c : columns) total += c.width;
 
+    std::function<void()> pageBegun;  // what a new page repeats at its top
     auto row = [&](const QStringList& cells, const LayoutFont& f) {
         const double lh = LineHeight(f);
         QList<QList<LaidLine>> laid;
@@ -308,8 +310,10 @@ void PageLayout::table(const QList<TableColumn>& columns, const QStringList& hea
             most = std::max(most, static_cast<int>(laid.last().size()));
         }
         const double h = most * lh + 2 * kCellPadY;
-        if (y_ + h > doc_.pageSize.height() - marginBottom + 1e-9 && y_ > marginTop + 1e-9)
+        if (y_ + h > doc_.pageSize.height() - marginBottom + 1e-9 && y_ > marginTop + 1e-9) {
             newPage();
+            if (pageBegun) pageBegun();
+        }
         double x = x0;
         const double ascent = Ascent(f);
         for (int c = 0; c < columns.size(); ++c) {
@@ -356,6 +360,7 @@ void PageLayout::table(const QList<TableColumn>& columns, const QStringList& hea
         hf.bold = headerBold;
         hf.underline = headerUnderline;
         row(header, hf);
+        if (repeatTableHeader) pageBegun = [&row, &header, hf] { row(header, hf); };
     }
     LayoutFont bf = font;
     bf.bold = false;

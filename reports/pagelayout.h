@@ -78,6 +78,8 @@ class PageLayout {
     double indentLeft = 0;
     Align align = Align::Left;
     LayoutFont font;
+    /// A table's header row is painted again at the top of every page the table runs onto.
+    bool repeatTableHeader = false;
 
     QSizeF pageSize() const { return doc_.pageSize; }
     double currentY() const { return y_; }

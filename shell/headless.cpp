@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/loadtable.h"
+#include "reports/loadtablereport.h"
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
 #include "shell/winddialogpresenter.h"
+#include "tables/loadtablefiles.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -399,6 +402,79 @@ int RunSearch(const HeadlessOptions& o) {
                 Out(QString());
             }
             return pass ? 0 : 1;
+        });
+}
+
+int RunTable(const HeadlessOptions& o) {
+    LoadTableRequest request;
+    QString error = ParseTableColumns(o.columns, request);
+    if (error.isEmpty()) error = ParseTableProducts(o.products, request);
+    if (error.isEmpty() && o.files.size() != 1)
+        error = QStringLiteral("--table takes one base design.");
+    if (!error.isEmpty()) {
+        Err(error);
+        return 2;
+    }
+    return ForEachDesign(
+        o, false,
+        [&o, &request](MainPresenter& p, RecordingMessages& msg, const QString& file,
+                       const QJsonObject&) {
+            DesignSession& ses = p.session;
+            if (!IsColumnOrStud(p.s.member.MemberType) &&
+                p.s.member.MemberType != MemberKind::Header) {
+                Err(QStringLiteral("The design has no member type."));
+                return 2;
+            }
+            LoadTable table;
+            try {
+                for (qint16 id : request.products)
+                    if (LoadTableSizes(ses.db, p.s.member.MemberType, {id}).isEmpty()) {
+                        Err(QStringLiteral("Product %1 offers no %2 sizes.")
+                                .arg(id)
+                                .arg(MemberTypeWord(p.s.member.MemberType).toLower()));
+                        return 2;
+                    }
+                table = ComputeLoadTable(ses.db, p.s, request);
+            } catch (const std::exception& e) {
+                msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTable"),
+                         QString::fromUtf8(e.what()), MsgButtons::Ok);
+                return 3;
+            }
+            int status = 0;
+            QStringList written;
+            if (!o.csv.isEmpty()) {
+                const QString e = WriteLoadTableText(o.csv, LoadTableCsv(table));
+                if (e.isEmpty())
+                    written << o.csv;
+                else {
+                    Err(QStringLiteral("%1: %2").arg(o.csv, e));
+                    status = 3;
+                }
+            }
+            if (!o.pdf.isEmpty()) {
+                const LayoutDocument doc =
+                    ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName());
+                const QString e = WritePdf(doc, o.pdf, LoadTableTitle(table));
+                if (e.isEmpty())
+                    written << o.pdf;
+                else {
+                    Err(QStringLiteral("%1: %2").arg(o.pdf, e));
+                    status = 3;
+                }
+            }
+            if (o.json) {
+                for (const QString& line : LoadTableJsonLines(table)) Out(line);
+            } else {
+                Out(LoadTableTitle(table));
+                Out(QStringLiteral("Size\t") + table.columnNames().join(QLatin1Char('\t')));
+                for (const LoadTableRow& row : table.rows) {
+                    QStringList cells{row.size.description()};
+                    for (int h : row.inches) cells << LoadTableHeightText(h);
+                    Out(cells.join(QLatin1Char('\t')));
+                }
+                for (const QString& w : written) Out(QStringLiteral("Written: ") + w);
+            }
+            return status;
         });
 }
 

@@ -17,6 +17,8 @@ struct HeadlessOptions {
     // --check --report: a PDF file, or a folder that gets NAME.pdf per design
     QString report;
     QString memberInfo, projectInfo;
+    // --table: the varied values ("wind=15,20"), and where the table goes
+    QString columns, csv, pdf;
 };
 
 /// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the
@@ -25,6 +27,11 @@ struct HeadlessOptions {
 /// derived). With `report` each design's report is written as a PDF after the check and the
 /// connection test; a report that cannot be written gives 3.
 int RunCheck(const HeadlessOptions& o);
+
+/// --table: the load table of the one base design, as CSV, PDF and JSON lines (or a text table
+/// on standard output). Exit status 0 when written, 2 for bad input (file, columns, products),
+/// 3 when an output file could not be written.
+int RunTable(const HeadlessOptions& o);
 
 /// --search: the solution grid and the cheapest passing combination's check table.
 int RunSearch(const HeadlessOptions& o);

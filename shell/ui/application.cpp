@@ -27,12 +27,13 @@ namespace plx {
 namespace {
 
 struct CommandLine {
-    bool check = false, search = false, json = false, noSplash = false, help = false;
+    bool check = false, search = false, table = false, json = false, noSplash = false, help = false;
     bool wind = false;
     QString iniPath;
     QStringList files;
     QString products, widths, plies, depths;
     QString report, memberInfo, projectInfo;
+    QString columns, csv, pdf;
     QString error;
 };
 
@@ -51,6 +52,14 @@ CommandLine Parse(const QStringList& args) {
             c.check = true;
         else if (a == QLatin1String("--search"))
             c.search = true;
+        else if (a == QLatin1String("--table"))
+            c.table = true;
+        else if (a == QLatin1String("--columns"))
+            value(c.columns);
+        else if (a == QLatin1String("--csv"))
+            value(c.csv);
+        else if (a == QLatin1String("--pdf"))
+            value(c.pdf);
         else if (a == QLatin1String("--json"))
             c.json = true;
         else if (a == QLatin1String("--wind"))
@@ -80,9 +89,18 @@ CommandLine Parse(const QStringList& args) {
         else
             c.files << a;
     }
-    if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
+    if (c.error.isEmpty() && (c.check || c.search || c.table) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
-                      .arg(c.check ? QStringLiteral("--check") : QStringLiteral("--search"));
+                      .arg(c.check    ? QStringLiteral("--check")
+                           : c.search ? QStringLiteral("--search")
+                                      : QStringLiteral("--table"));
+    if (c.error.isEmpty() && c.table && (c.check || c.search))
+        c.error = QStringLiteral("--table cannot be combined with --check or --search.");
+    if (c.error.isEmpty() && c.table && c.columns.isEmpty())
+        c.error = QStringLiteral("--table needs --columns wind=V,... or load=V,....");
+    if (c.error.isEmpty() && !c.table &&
+        (!c.columns.isEmpty() || !c.csv.isEmpty() || !c.pdf.isEmpty()))
+        c.error = QStringLiteral("--columns, --csv and --pdf go with --table.");
     if (c.error.isEmpty() && c.wind && !c.check)
         c.error = QStringLiteral("--wind goes with --check.");
     if (c.error.isEmpty() && c.check && c.search)
@@ -98,7 +116,9 @@ const char* kUsage =
     "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--wind] [--json] [--ini PATH]\n"
     "              [--report OUT.pdf|FOLDER] [--member-info TEXT] [--project-info TEXT]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
-    "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n";
+    "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n"
+    "       CrvPlx --table FILE.kpw --columns wind=V,...|load=V,... [--products all|ID,...]\n"
+    "              [--csv OUT.csv] [--pdf OUT.pdf] [--json] [--ini PATH]\n";
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -210,10 +230,10 @@ int RunApplication(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", cl.error.toLocal8Bit().constData(), kUsage);
         return 2;
     }
-    if (cl.check || cl.search) {
+    if (cl.check || cl.search || cl.table) {
         // A report measures and paints text, which needs the GUI part of Qt, never a screen.
         std::unique_ptr<QCoreApplication> app;
-        if (!cl.report.isEmpty()) {
+        if (!cl.report.isEmpty() || !cl.pdf.isEmpty()) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             app = std::make_unique<QGuiApplication>(argc, argv);
@@ -232,6 +252,10 @@ int RunApplication(int argc, char** argv) {
         o.report = cl.report;
         o.memberInfo = cl.memberInfo;
         o.projectInfo = cl.projectInfo;
+        o.columns = cl.columns;
+        o.csv = cl.csv;
+        o.pdf = cl.pdf;
+        if (cl.table) return RunTable(o);
         return cl.check ? RunCheck(o) : RunSearch(o);
     }
     if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");

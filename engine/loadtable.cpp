@@ -1,0 +1,297 @@
+#include "engine/loadtable.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "catalogue/selection.h"
+#include "engine/headercheck.h"
+#include "engine/membercheck.h"
+#include "units/lengths.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+
+const QString kInch = QStringLiteral("\"");
+
+QString MemberColumn(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Column:
+            return QStringLiteral("Column");
+        case MemberKind::Stud:
+            return QStringLiteral("Stud");
+        case MemberKind::Header:
+            return QStringLiteral("Header");
+        case MemberKind::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString TableQuantityName(TableQuantity q) {
+    return q == TableQuantity::Wind ? QStringLiteral("wind") : QStringLiteral("load");
+}
+
+QString LoadTableSize::description() const {
+    return NumText(width) + kInch + QStringLiteral(" x ") + NumText(depth) + kInch +
+           QStringLiteral(" ") + product + QStringLiteral(" (Plies: ") + NumText(plies) +
+           QStringLiteral(")");
+}
+
+QStringList LoadTable::columnNames() const {
+    QStringList names;
+    for (double v : values) names << TableQuantityName(quantity) + QLatin1Char('=') + NumText(v);
+    return names;
+}
+
+QString ParseTableColumns(const QString& text, LoadTableRequest& request) {
+    const QString t = text.trimmed();
+    const int eq = t.indexOf(QLatin1Char('='));
+    const QString name = t.left(eq).trimmed().toLower();
+    if (eq < 0 || (name != QLatin1String("wind") && name != QLatin1String("load")))
+        return QStringLiteral("The columns must read wind=V,V,... or load=V,V,..., not \"%1\".")
+            .arg(text);
+    request.quantity = name == QLatin1String("wind") ? TableQuantity::Wind : TableQuantity::Load;
+    request.values.clear();
+    for (const QString& part : t.mid(eq + 1).split(QLatin1Char(','))) {
+        const auto v = ParseNumber(part.trimmed());
+        if (!v) return QStringLiteral("\"%1\" is not a number.").arg(part.trimmed());
+        if (request.quantity == TableQuantity::Wind && (*v < 5 || *v > 114))
+            return QStringLiteral("A wind load must lie between 5 and 114 psf, not %1.")
+                .arg(NumText(*v));
+        if (request.quantity == TableQuantity::Load && *v < 0)
+            return QStringLiteral("A load cannot be negative (%1).").arg(NumText(*v));
+        if (request.values.contains(*v))
+            return QStringLiteral("The value %1 is given twice.").arg(NumText(*v));
+        request.values << *v;
+    }
+    if (request.values.size() > kMaxTableColumns)
+        return QStringLiteral("At most %1 values, please.").arg(kMaxTableColumns);
+    return {};
+}
+
+QString ParseTableProducts(const QString& text, LoadTableRequest& request) {
+    request.products.clear();
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) return {};
+    for (const QString& part : t.split(QLatin1Char(','))) {
+        const auto id = TryInt16(ParseNumber(part.trimmed()).value_or(-1));
+        if (!id || *id <= 0 || *id != ParseNumber(part.trimmed()).value_or(-1))
+            return QStringLiteral("\"%1\" is not a product id.").arg(part.trimmed());
+        if (!request.products.contains(*id)) request.products << *id;
+    }
+    return {};
+}
+
+QString LoadTableHeightText(int inches) {
+    return inches == LoadTable::kNoHeight ? QStringLiteral("\u2014") : DisplayLength(inches);
+}
+
+std::pair<int, int> HeightRange(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Column:
+        case MemberKind::Stud:
+            return {4 * 12, 60 * 12};
+        case MemberKind::Header:
+            return {1 * 12, 30 * 12};
+        case MemberKind::None:
+            break;
+    }
+    return {0, 0};
+}
+
+QList<LoadTableSize> LoadTableSizes(Database& db, MemberKind kind, const QList<qint16>& products) {
+    QList<LoadTableSize> out;
+    const QString col = MemberColumn(kind);
+    if (col.isEmpty()) return out;
+    // The product list of the calculations tab: available products with sizes for the member
+    // type, in its order.
+    DesignState probe;
+    probe.member.MemberType = kind;
+    SelectionLists lists(db, probe);
+    lists.FillProductList();
+    const QString sql =
+        QStringLiteral(
+            "SELECT VW.Width_Desc AS W, VD.Depth_Desc AS D, Max(PS.Max_Ply_ID_%1) AS N "
+            "FROM Product_Sizes AS PS INNER JOIN Valid_Widths AS VW ON VW.Width_ID = "
+            "PS.Width_ID INNER JOIN Valid_Depths AS VD ON VD.Depth_ID = PS.Depth_ID "
+            "WHERE PS.Product_ID = ? AND PS.[%1] <> 0 GROUP BY VW.Width_Desc, "
+            "VD.Depth_Desc")
+            .arg(col);
+    for (int row = 1; row < lists.products.rowCount(); ++row) {
+        const qint16 id =
+            ToInt16(LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
+        if (!products.isEmpty() && !products.contains(id)) continue;
+        const QString desc = lists.products.cell(row, QStringLiteral("Product_Desc"));
+        DesignState product;
+        LoadProductSpecFromRow(product, lists.products.cells(row), lists.products.columns());
+        std::map<std::tuple<double, int, double>, LoadTableSize> sorted;
+        for (const DbRow& r : db.query(sql, {static_cast<int>(id)})) {
+            const double w = r.num(QStringLiteral("W"));
+            const double d = r.num(QStringLiteral("D"));
+            const double most = std::min(r.num(QStringLiteral("N")), 32767.0);
+            for (int n = 1; n <= most; ++n)
+                sorted[{w, n, d}] =
+                    LoadTableSize{id, desc, w, static_cast<qint16>(n), d, product.product};
+        }
+        for (const auto& [key, size] : sorted) out << size;
+    }
+    return out;
+}
+
+void ApplyColumnValue(DesignState& s, TableQuantity quantity, double value) {
+    if (quantity == TableQuantity::Wind) {
+        // As typing the load into the psf box: one decimal, its plf, and for every code but
+        // UBC (whose deflection pressure comes from its own computation) 0.7 of it.
+        s.WindLoad = RoundHalfEven(value, 1);
+        s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
+        if (s.BuildingCode.compare(QLatin1String("UBC"), Qt::CaseInsensitive) != 0)
+            s.DeflectionPressure = s.WindLoad * 0.7;
+    } else {
+        s.member.AxialLoad = s.member.VerticalLoad = value;
+        // A header's load box reading 0 stands for 1 plf.
+        if (s.member.MemberType == MemberKind::Header && value == 0)
+            s.member.AxialLoad = s.member.VerticalLoad = 1;
+    }
+}
+
+CellDesign::CellDesign(const DesignState& base, const LoadTableSize& size, TableQuantity quantity,
+                       double value)
+    : s_(base), baseBracingWidth_(base.UnbracedLengthWidth) {
+    s_.product = size.spec;
+    s_.member.Width = size.width;
+    s_.member.Plies = size.plies;
+    s_.member.Depth = size.depth;
+    s_.member.TotalWidth = size.width * size.plies;
+    // As Calculate's single check: the square-section rule on the catalogue's values.
+    ApplySquareSectionRule(s_);
+    ApplyColumnValue(s_, quantity, value);
+}
+
+bool CellDesign::passes(int inches) {
+    MemberData& m = s_.member;
+    const double feet = inches / 12.0;
+    m.Height = m.Span = feet;
+    s_.UnbracedLengthDepth = feet;
+    const bool header = m.MemberType == MemberKind::Header;
+    s_.UnbracedLengthWidth = header ? feet : std::min(baseBracingWidth_, feet);
+    const bool passed = header ? CheckHeader(s_, work_, scratch_, quiet_)
+                               : CheckMember(s_, work_, scratch_, quiet_, false);
+    // Header rows, and the rows and messages of checks stopped by an error, must not pile up.
+    if (scratch_.rowCount() > 0) scratch_.clear();
+    if (!quiet_.shown.isEmpty()) quiet_.clear();
+    return passed;
+}
+
+bool CellDesign::acrossPlies() const {
+    // The compression check's own choice of the factor, from the slenderness it just saw.
+    return IsColumnOrStud(s_.member.MemberType) && s_.member.Plies > 1 &&
+           work_.lambdaB > work_.lambdaD;
+}
+
+int TallestByScan(const std::function<bool(int)>& passes, int lo, int hi) {
+    int h = lo;
+    while (h <= hi && passes(h)) ++h;
+    return h == lo ? LoadTable::kNoHeight : h - 1;
+}
+
+bool CellDesign::beyondBuckling() const {
+    if (s_.member.MemberType == MemberKind::Header) return work_.fb1 >= work_.FbE;
+    return work_.FcE1 > 0 && work_.fc >= work_.FcE1;
+}
+
+namespace {
+
+/// The checks' verdict at one height, with the heights beyond buckling counted as failing:
+/// monotone within each piece of the built-up factor.
+bool Sound(CellDesign& cell, int h) {
+    return cell.passes(h) && !cell.beyondBuckling();
+}
+
+/// Largest h in [a, b] that is sound, given that a is and the piece is sound up to a height
+/// and not beyond it.
+int Bisect(CellDesign& cell, int a, int b) {
+    if (Sound(cell, b)) return b;
+    int good = a, bad = b;
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        if (Sound(cell, mid))
+            good = mid;
+        else
+            bad = mid;
+    }
+    return good;
+}
+
+/// The answer once `good` is sound and `good + 1` is not: unless that height still passes
+/// (beyond buckling), `good`; else every height from there on is tried.
+int Settle(CellDesign& cell, int good, int hi) {
+    if (good >= hi || !cell.passes(good + 1)) return good;
+    return TallestByScan([&cell](int h) { return cell.passes(h); }, good + 1, hi);
+}
+
+}  // namespace
+
+int TallestPassing(CellDesign& cell, int lo, int hi) {
+    if (hi < lo || !cell.passes(lo)) return LoadTable::kNoHeight;
+    if (cell.beyondBuckling()) return Settle(cell, lo - 1, hi);
+    // A multi-ply member buckling across its plies takes the built-up factor 0.6. While the
+    // height is within the width bracing both slenderness ratios grow with it in a fixed
+    // proportion; above it only the depth's grows, so the width governs up to one height and
+    // never after: the factor changes at most once, and the compression capacity jumps up
+    // there. Each side of that height is searched on its own.
+    int split = hi + 1;  // first height of the second piece
+    if (cell.acrossPlies()) {
+        cell.passes(hi);
+        if (!cell.acrossPlies()) {
+            int across = lo, depthWise = hi;
+            while (depthWise - across > 1) {
+                const int mid = across + (depthWise - across) / 2;
+                cell.passes(mid);
+                (cell.acrossPlies() ? across : depthWise) = mid;
+            }
+            split = depthWise;
+        }
+    }
+    const int first = Bisect(cell, lo, split - 1);
+    if (first < split - 1 || split > hi) return Settle(cell, first, hi);
+    if (!Sound(cell, split)) return Settle(cell, split - 1, hi);
+    return Settle(cell, Bisect(cell, split, hi), hi);
+}
+
+LoadTable ComputeLoadTable(Database& db, const DesignState& base, const LoadTableRequest& request,
+                           const LoadTableProgress& progress) {
+    LoadTable table;
+    table.kind = base.member.MemberType;
+    table.quantity = request.quantity;
+    table.values = request.values;
+    std::tie(table.minInches, table.maxInches) = HeightRange(table.kind);
+    const QList<LoadTableSize> sizes = LoadTableSizes(db, table.kind, request.products);
+
+    const int total = static_cast<int>(sizes.size() * request.values.size());
+    int done = 0;
+    for (const LoadTableSize& size : sizes) {
+        LoadTableRow row{size, {}};
+        for (double value : request.values) {
+            CellDesign cell(base, size, request.quantity, value);
+            row.inches << (request.fullScan
+                               ? TallestByScan([&cell](int h) { return cell.passes(h); },
+                                               table.minInches, table.maxInches)
+                               : TallestPassing(cell, table.minInches, table.maxInches));
+            ++done;
+            if (progress && !progress(done, total)) {
+                table.cancelled = true;
+                table.rows << row;
+                return table;
+            }
+        }
+        table.rows << row;
+    }
+    return table;
+}
+
+}  // namespace plx
