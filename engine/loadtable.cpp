@@ -152,10 +152,9 @@ void ApplyColumnValue(DesignState& s, TableQuantity quantity, double value) {
         if (s.BuildingCode.compare(QLatin1String("UBC"), Qt::CaseInsensitive) != 0)
             s.DeflectionPressure = s.WindLoad * 0.7;
     } else {
+        // As the member tab leaves it once every box is taken into the design: the box's
+        // number, also a header's 0 (whose 1 plf the leave rule sets does not survive that).
         s.member.AxialLoad = s.member.VerticalLoad = value;
-        // A header's load box reading 0 stands for 1 plf.
-        if (s.member.MemberType == MemberKind::Header && value == 0)
-            s.member.AxialLoad = s.member.VerticalLoad = 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/mainpresenter.h"
 
 #include "settings/settingspresenter.h"
+#include "units/lengths.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -12,7 +13,8 @@ MainPresenter::MainPresenter(DesignSession& ses)
       member(*this),
       code(*this),
       calc(*this, ses),
-      conn(*this) {}
+      conn(*this),
+      tables(ses.db, ses.msg) {}
 
 void MainPresenter::Changed() {
     if (hooks.changed) hooks.changed();
@@ -312,6 +314,66 @@ void MainPresenter::SettingsClosed() {
         msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Defaults"),
                  QString::fromUtf8(e.what()));
     }
+    Changed();
+}
+
+void MainPresenter::LoadTables() {
+    if (form.tabEnabled[kTabInformation]) UpdateCalculationsTab();
+    if (!form.tabEnabled[kTabCalculations]) {
+        msg.show(MsgIcon::Information, QStringLiteral("Load Tables"),
+                 QStringLiteral("The load table starts from the design in the window.  Please "
+                                "enter the member's information first."));
+        return;
+    }
+    try {
+        tables.Load(s, QString());
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTables"),
+                 QString::fromUtf8(e.what()));
+        return;
+    }
+    if (session.dialogs.exec(tables) != DialogResult::Accepted || !tables.chosen()) return;
+    ApplyTableCell(*tables.chosen());
+}
+
+void MainPresenter::ApplyTableCell(const LoadTableCell& cell) {
+    MemberForm& f = member.form;
+    const MemberKind kind = s.member.MemberType;
+    const QString height = DisplayLength(cell.inches);
+    // The height and what follows from it, as the table took it: the depth's unbraced length is
+    // the height, the width's bracing stays unless it is taller than the height.
+    f.txtColHeight = height;
+    f.txtULengthd = height;
+    if (kind == MemberKind::Header || s.UnbracedLengthWidth * 12 > cell.inches)
+        f.txtULengthb = height;
+    if (cell.quantity == TableQuantity::Wind)
+        code.SetWLpsfText(NumText(RoundHalfEven(cell.value, 1)));
+    else
+        f.txtAxialComp = NumText(cell.value);
+    member.TextEdited();
+    UpdateCalculationsTab();
+    s.member.Span = s.member.Height;  // a header's span is its rough opening
+    member.LeaveAxialComp();
+
+    SelectionLists& l = session.lists;
+    auto tickOnly = [&l](TickList& list, const QString& column, double value) {
+        list.setAll(false);
+        for (int i = 1; i < list.rowCount(); ++i) {
+            const auto v = ParseNumber(list.cell(i, column));
+            if (v && *v == value) {
+                l.tick(list, i, true);
+                return;
+            }
+        }
+    };
+    l.products.setAll(false);
+    if (l.products.rowCount() > 0) l.productTickChanged(0);
+    tickOnly(l.products, QStringLiteral("Product_ID"), cell.size.productId);
+    tickOnly(l.widths, QStringLiteral("Width_Val"), cell.size.width);
+    tickOnly(l.plies, QStringLiteral("Ply_Val"), cell.size.plies);
+    tickOnly(l.depths, QStringLiteral("Depth_Val"), cell.size.depth);
+    SelectTab(kTabCalculations);
+    if (form.currentTab == kTabCalculations) calc.Calculate();
     Changed();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/calculationspresenter.h"
 #include "shell/connectionspresenter.h"
 #include "shell/designsession.h"
+#include "shell/loadtablepresenter.h"
 #include "shell/memberpresenter.h"
 
 namespace plx {
@@ -50,6 +51,7 @@ class MainPresenter {
     BuildingCodePresenter code;
     CalculationsPresenter calc;
     ConnectionsPresenter conn;
+    LoadTablePresenter tables;
     PresenterHooks hooks;
 
     /// Window load: tab 0 only, Calculate disabled, lists filled for the current member type.
@@ -88,6 +90,13 @@ class MainPresenter {
     void SettingsClosed();
     /// Empties the check table and the solution list.
     void ClearResults();
+    /// "Load Tables...": the load-table dialog over the design in the window; a cell picked
+    /// there is checked in full (ApplyTableCell). Refused while the member's inputs are
+    /// incomplete.
+    void LoadTables();
+    /// Puts a table cell's size, height and value into the boxes, ticks, and design, as the
+    /// designer would type and tick them, and runs Calculate on that one size.
+    void ApplyTableCell(const LoadTableCell& cell);
 
     void Changed();
     void ProcessEvents();

@@ -1,0 +1,152 @@
+#include "shell/loadtablepresenter.h"
+
+#include "reports/loadtablereport.h"
+#include "tables/loadtablefiles.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+LoadTablePresenter::LoadTablePresenter(Database& db, Messages& msg) : db_(db), msg_(msg) {}
+
+void LoadTablePresenter::Changed() {
+    if (changed) changed();
+}
+
+void LoadTablePresenter::Load(const DesignState& base, const QString& baseName) {
+    base_ = base;
+    baseName_ = baseName;
+    table_.reset();
+    chosen_.reset();
+    form.running = false;
+    form.done = form.total = 0;
+    form.lblStatus.clear();
+    form.cmdSaveEnabled = false;
+    // The products offering sizes for the member type, ticks kept by id.
+    QList<LoadTableForm::Product> products;
+    qint16 last = -1;
+    for (const LoadTableSize& z : LoadTableSizes(db_, base.member.MemberType, {})) {
+        if (z.productId == last) continue;
+        last = z.productId;
+        bool ticked = false;
+        for (const auto& p : form.lstTableProducts)
+            if (p.id == z.productId) ticked = p.ticked;
+        products.append({z.productId, z.product, ticked});
+    }
+    form.lstTableProducts = products;
+    Changed();
+}
+
+void LoadTablePresenter::ChooseWind(bool wind) {
+    if (wind == form.optWind) return;
+    form.optWind = wind;
+    // Values of one quantity mean nothing for the other.
+    form.txtValues = wind ? QStringLiteral("15, 20, 25, 30")
+                          : (base_.member.MemberType == MemberKind::Header
+                                 ? QStringLiteral("200, 400, 600, 800")
+                                 : QStringLiteral("0, 2000, 4000, 8000"));
+    Changed();
+}
+
+QString LoadTablePresenter::title() const {
+    return MemberTypeWord(base_.member.MemberType) + QStringLiteral(" Load Tables");
+}
+
+QStringList LoadTablePresenter::captions() const {
+    QStringList c{QStringLiteral("Size")};
+    if (!table_) return c;
+    const QString unit = table_->quantity == TableQuantity::Wind
+                             ? QStringLiteral(" psf")
+                             : (table_->kind == MemberKind::Header ? QStringLiteral(" plf")
+                                                                   : QStringLiteral(" lbs"));
+    for (double v : table_->values) c << NumText(v) + unit;
+    return c;
+}
+
+bool LoadTablePresenter::Run() {
+    if (form.running) return false;
+    LoadTableRequest request;
+    const QString name = form.optWind ? QStringLiteral("wind=") : QStringLiteral("load=");
+    QString values = form.txtValues;
+    values.replace(QLatin1Char(';'), QLatin1Char(','));
+    QString error = ParseTableColumns(name + values, request);
+    if (!error.isEmpty()) {
+        msg_.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), error);
+        return false;
+    }
+    for (const auto& p : form.lstTableProducts)
+        if (p.ticked) request.products << p.id;
+    form.running = true;
+    cancel_ = false;
+    chosen_.reset();
+    form.done = 0;
+    form.total = 0;
+    form.lblStatus = QStringLiteral("Working...");
+    Changed();
+    try {
+        LoadTable t = ComputeLoadTable(db_, base_, request, [this](int done, int total) {
+            form.done = done;
+            form.total = total;
+            // Painting every cell would cost more than the checks.
+            if (done % 16 == 0 || done == total) {
+                if (processEvents) processEvents();
+                Changed();
+            }
+            return !cancel_;
+        });
+        table_ = std::move(t);
+    } catch (const std::exception& e) {
+        form.running = false;
+        form.lblStatus.clear();
+        msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTables"),
+                  QString::fromUtf8(e.what()));
+        Changed();
+        return false;
+    }
+    form.running = false;
+    form.cmdSaveEnabled = true;
+    form.lblStatus =
+        table_->cancelled
+            ? QStringLiteral("Cancelled after %1 of %2 cells.").arg(form.done).arg(form.total)
+            : QStringLiteral("%1 sizes.").arg(table_->rows.size());
+    Changed();
+    return true;
+}
+
+void LoadTablePresenter::Cancel() {
+    if (form.running) cancel_ = true;
+}
+
+bool LoadTablePresenter::SaveCsv(const QString& path) {
+    if (!table_) return false;
+    const QString error = WriteLoadTableText(path, LoadTableCsv(*table_));
+    if (error.isEmpty()) return true;
+    msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveTable"), error);
+    return false;
+}
+
+bool LoadTablePresenter::SavePdf(const QString& path) {
+    if (!table_) return false;
+    const QString error =
+        WritePdf(ComposeLoadTableReport(*table_, base_, baseName_), path, LoadTableTitle(*table_));
+    if (error.isEmpty()) return true;
+    msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveTable"), error);
+    return false;
+}
+
+bool LoadTablePresenter::ChooseCell(int row, int column) {
+    if (!table_ || row < 0 || row >= table_->rows.size() || column < 0 ||
+        column >= table_->rows[row].inches.size())
+        return false;
+    const LoadTableRow& r = table_->rows[row];
+    if (r.inches[column] == LoadTable::kNoHeight) {
+        msg_.show(MsgIcon::Information, QStringLiteral("Load Tables"),
+                  QStringLiteral("This size fails even at ") +
+                      LoadTableHeightText(table_->minInches) +
+                      QStringLiteral("; there is no height to check."));
+        return false;
+    }
+    chosen_ = LoadTableCell{r.size, r.inches[column], table_->quantity, table_->values[column]};
+    return true;
+}
+
+}  // namespace plx

@@ -1,0 +1,198 @@
+// The load-table dialog's rules and the cell a designer picks: random cells of tables made
+// from the sample designs are checked through Calculate at their height (every row passes)
+// and one inch taller (a row fails, unless the height is the maximum).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "shell/mainpresenter.h"
+#include "shell/session.h"
+#include "support/qtprint.h"
+#include "support/testsupport.h"
+
+using namespace plx;
+
+namespace {
+
+QString Example(const char* name) {
+    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
+}
+
+class LoadTableDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
+        ASSERT_FALSE(session.openCatalogue().has_value());
+        design = std::make_unique<DesignSession>(session, msg, dialogs);
+        p = std::make_unique<MainPresenter>(*design);
+        p->Load();
+    }
+    void open(const QString& path) {
+        ASSERT_TRUE(p->OpenDesign(path, true)) << path.toStdString();
+        p->SelectTab(kTabCalculations);
+        ASSERT_EQ(p->form.currentTab, kTabCalculations);
+    }
+    /// Every row of the check table passed, and there are rows.
+    bool allPassed() const {
+        const CheckTable& t = design->checkTable;
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (t.cell(r, 5) != QLatin1String("Passed")) return false;
+        return t.rowCount() > 0;
+    }
+    QString failedRows() const {
+        QStringList out;
+        const CheckTable& t = design->checkTable;
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (t.cell(r, 5) != QLatin1String("Passed")) out << t.cell(r, 1);
+        return out.join(", ");
+    }
+
+    plxtest::TempInstallation install;
+    Session session;
+    RecordingMessages msg;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DesignSession> design;
+    std::unique_ptr<MainPresenter> p;
+};
+
+TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {
+    struct Case {
+        const char* file;
+        bool wind;
+        const char* values;
+    } cases[] = {
+        {"column-ibc.kpw", true, "15, 20, 25, 30"}, {"column-ubc.kpw", false, "0, 4000, 12000"},
+        {"stud-wisconsin.kpw", false, "0, 1500"},   {"stud-ibc-hurricane.kpw", true, "20, 45"},
+        {"header-ibc.kpw", false, "0, 400, 900"},   {"header-ibc.kpw", true, "10, 40"},
+    };
+    std::mt19937 random(14);
+    int atMaximum = 0, checked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        open(Example(c.file));
+        p->tables.Load(p->s, QString());
+        p->tables.ChooseWind(c.wind);
+        p->tables.form.txtValues = QString::fromLatin1(c.values);
+        ASSERT_TRUE(p->tables.Run());
+        const LoadTable table = *p->tables.table();
+        ASSERT_FALSE(table.rows.isEmpty());
+        // Cells with a height, a few of them at random.
+        QList<std::pair<int, int>> cells;
+        for (int r = 0; r < table.rows.size(); ++r)
+            for (int k = 0; k < table.rows[r].inches.size(); ++k)
+                if (table.rows[r].inches[k] != LoadTable::kNoHeight) cells.append({r, k});
+        ASSERT_FALSE(cells.isEmpty());
+        std::shuffle(cells.begin(), cells.end(), random);
+        cells = cells.mid(0, 6);
+        for (const auto& [r, k] : cells) {
+            ASSERT_TRUE(p->tables.ChooseCell(r, k));
+            LoadTableCell cell = *p->tables.chosen();
+            const QString what = cell.size.description() + " " + table.columnNames()[k] + " at " +
+                                 QString::number(cell.inches);
+            open(Example(c.file));
+            p->ApplyTableCell(cell);
+            EXPECT_EQ(design->checkTable.caption(), design->CheckCaption()) << what.toStdString();
+            EXPECT_EQ(p->s.member.Height * 12, cell.inches);
+            EXPECT_TRUE(allPassed()) << what.toStdString() << ": " << failedRows().toStdString();
+            ++checked;
+            if (cell.inches == table.maxInches) {
+                ++atMaximum;
+                continue;
+            }
+            ++cell.inches;
+            open(Example(c.file));
+            p->ApplyTableCell(cell);
+            EXPECT_FALSE(allPassed()) << what.toStdString() << " + 1 inch";
+        }
+        // A size that fails even at the minimum is refused as a cell.
+        for (int r = 0; r < table.rows.size(); ++r)
+            if (table.rows[r].inches[0] == LoadTable::kNoHeight) {
+                msg.clear();
+                EXPECT_FALSE(p->tables.ChooseCell(r, 0));
+                ASSERT_EQ(msg.shown.size(), 1);
+                LoadTableCell cell{table.rows[r].size, table.minInches, table.quantity,
+                                   table.values[0]};
+                open(Example(c.file));
+                p->ApplyTableCell(cell);
+                EXPECT_FALSE(allPassed()) << cell.size.description().toStdString();
+                break;
+            }
+    }
+    EXPECT_GE(checked, 30);
+}
+
+TEST_F(LoadTableDialog, RefusedValuesChangeNothing) {
+    open(Example("column-ibc.kpw"));
+    p->tables.Load(p->s, QString());
+    p->tables.form.txtValues = QStringLiteral("15, 20");
+    ASSERT_TRUE(p->tables.Run());
+    const auto rows = p->tables.table()->rows.size();
+    for (const char* bad : {"", "15, x", "3", "200", "15,15"}) {
+        msg.clear();
+        p->tables.form.txtValues = QString::fromLatin1(bad);
+        EXPECT_FALSE(p->tables.Run()) << bad;
+        ASSERT_EQ(msg.shown.size(), 1) << bad;
+        EXPECT_EQ(msg.shown[0].title, QStringLiteral("Invalid Entry"));
+        ASSERT_TRUE(p->tables.table().has_value());
+        EXPECT_EQ(p->tables.table()->rows.size(), rows);
+    }
+}
+
+// Cancel from the progress step stops the table part way; it still shows and saves.
+TEST_F(LoadTableDialog, CancelWhileRunning) {
+    open(Example("column-ibc.kpw"));
+    p->tables.Load(p->s, QString());
+    int steps = 0;
+    p->tables.processEvents = [&] {
+        if (++steps == 2) p->tables.Cancel();
+    };
+    ASSERT_TRUE(p->tables.Run());
+    EXPECT_TRUE(p->tables.table()->cancelled);
+    EXPECT_FALSE(p->tables.form.running);
+    EXPECT_TRUE(p->tables.form.lblStatus.startsWith("Cancelled after 32 of "))
+        << p->tables.form.lblStatus.toStdString();
+    const QString csv = install.dir.filePath("part.csv");
+    EXPECT_TRUE(p->tables.SaveCsv(csv));
+}
+
+// Only products ticked in the dialog; none ticked is every product. Ticks survive reopening.
+TEST_F(LoadTableDialog, ProductsTicked) {
+    open(Example("column-ibc.kpw"));
+    p->tables.Load(p->s, QString());
+    ASSERT_GE(p->tables.form.lstTableProducts.size(), 2);
+    const qint16 id = p->tables.form.lstTableProducts[1].id;
+    p->tables.form.lstTableProducts[1].ticked = true;
+    p->tables.form.txtValues = QStringLiteral("20");
+    ASSERT_TRUE(p->tables.Run());
+    for (const LoadTableRow& r : p->tables.table()->rows) EXPECT_EQ(r.size.productId, id);
+    p->tables.Load(p->s, QString());
+    EXPECT_TRUE(p->tables.form.lstTableProducts[1].ticked);
+    EXPECT_FALSE(p->tables.table().has_value());
+}
+
+// The menu command: refused without the member's inputs; a picked cell is checked in full.
+TEST_F(LoadTableDialog, MenuCommandRunsThePickedCell) {
+    p->LoadTables();
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    open(Example("column-ibc.kpw"));
+    dialogs.scripts["frmLoadTables"] = [](DialogPresenter& d) {
+        auto& t = static_cast<LoadTablePresenter&>(d);
+        t.form.txtValues = QStringLiteral("25");
+        if (!t.Run()) return DialogResult::Cancelled;
+        for (int r = 0; r < t.table()->rows.size(); ++r)
+            if (t.table()->rows[r].size.plies == 2 && t.ChooseCell(r, 0))
+                return DialogResult::Accepted;
+        return DialogResult::Cancelled;
+    };
+    p->LoadTables();
+    ASSERT_TRUE(p->tables.chosen().has_value());
+    EXPECT_EQ(p->s.WindLoad, 25);
+    EXPECT_EQ(p->s.member.Plies, 2);
+    EXPECT_EQ(p->s.member.Height * 12, p->tables.chosen()->inches);
+    EXPECT_EQ(p->form.currentTab, kTabCalculations);
+    EXPECT_TRUE(allPassed()) << failedRows().toStdString();
+}
+
+}  // namespace
