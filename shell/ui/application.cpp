@@ -15,6 +15,7 @@
 #include "shell/headless.h"
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
+#include "shell/ui/loadtabledialog.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/printinfodialog.h"
@@ -189,6 +190,9 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     });
     dialogs.add(QStringLiteral("frmSettings"), [](DialogPresenter& p, QWidget* parent) {
         return new SettingsDialog(static_cast<SettingsPresenter&>(p), parent);
+    });
+    dialogs.add(QStringLiteral("frmLoadTables"), [](DialogPresenter& p, QWidget* parent) {
+        return new LoadTableDialog(static_cast<LoadTablePresenter&>(p), parent);
     });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);

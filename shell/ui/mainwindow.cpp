@@ -189,6 +189,12 @@ void MainWindow::buildMenus() {
     QAction* settings = tools->addAction(QStringLiteral("&System Default Settings"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
     connect(settings, &QAction::triggered, this, &MainWindow::defaults);
+    QAction* tables = tools->addAction(QStringLiteral("&Load Tables\u2026"));
+    tables->setObjectName(QStringLiteral("mnuLoadTables"));
+    connect(tables, &QAction::triggered, this, [this] {
+        if (searching_) return;
+        run([this] { p_.LoadTables(); });
+    });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
