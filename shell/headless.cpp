@@ -434,7 +434,9 @@ int RunTable(const HeadlessOptions& o) {
                                 .arg(MemberTypeWord(p.s.member.MemberType).toLower()));
                         return 2;
                     }
-                table = ComputeLoadTable(ses.db, p.s, request);
+                table = ComputeLoadTable(
+                    ses.db, LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg),
+                    request);
             } catch (const std::exception& e) {
                 msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTable"),
                          QString::fromUtf8(e.what()), MsgButtons::Ok);

@@ -3,6 +3,7 @@
 #include "reports/loadtablereport.h"
 #include "tables/loadtablefiles.h"
 #include "units/numbers.h"
+#include "wind/gust.h"
 
 namespace plx {
 
@@ -62,6 +63,15 @@ QStringList LoadTablePresenter::captions() const {
     return c;
 }
 
+DesignState LoadTablePresenter::TableBase(Database& db, const DesignState& s,
+                                          TableQuantity quantity, Messages& msg) {
+    DesignState base = s;
+    if (quantity == TableQuantity::Wind &&
+        s.BuildingCode.compare(QLatin1String("UBC"), Qt::CaseInsensitive) == 0)
+        base.DeflectionPressure = UbcDeflectionPressure(db, s, msg);
+    return base;
+}
+
 bool LoadTablePresenter::Run() {
     if (form.running) return false;
     LoadTableRequest request;
@@ -83,7 +93,8 @@ bool LoadTablePresenter::Run() {
     form.lblStatus = QStringLiteral("Working...");
     Changed();
     try {
-        LoadTable t = ComputeLoadTable(db_, base_, request, [this](int done, int total) {
+        const DesignState base = TableBase(db_, base_, request.quantity, msg_);
+        LoadTable t = ComputeLoadTable(db_, base, request, [this](int done, int total) {
             form.done = done;
             form.total = total;
             // Painting every cell would cost more than the checks.

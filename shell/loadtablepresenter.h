@@ -65,6 +65,12 @@ class LoadTablePresenter : public DialogPresenter {
     /// a cell without a height is refused with a message.
     bool ChooseCell(int row, int column);
 
+    /// The design a table of `quantity` starts from: `s` itself, except that a UBC design whose
+    /// wind load varies takes the deflection pressure the wind-load box gives it on every
+    /// change (the code's own, whatever the load).
+    static DesignState TableBase(Database& db, const DesignState& s, TableQuantity quantity,
+                                 Messages& msg);
+
     const std::optional<LoadTable>& table() const { return table_; }
     const std::optional<LoadTableCell>& chosen() const { return chosen_; }
     /// The column captions: "Size", then "15 psf" ... or "2000 lbs" ...

@@ -347,7 +347,7 @@ void MainPresenter::ApplyTableCell(const LoadTableCell& cell) {
     if (kind == MemberKind::Header || s.UnbracedLengthWidth * 12 > cell.inches)
         f.txtULengthb = height;
     if (cell.quantity == TableQuantity::Wind)
-        code.SetWLpsfText(NumText(RoundHalfEven(cell.value, 1)));
+        code.WLpsfChanged(NumText(RoundHalfEven(cell.value, 1)));  // also when it reads so
     else
         f.txtAxialComp = NumText(cell.value);
     member.TextEdited();

@@ -3,6 +3,7 @@
 // and one inch taller (a row fails, unless the height is the maximum).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <random>
 
 #include "shell/mainpresenter.h"
@@ -56,20 +57,31 @@ class LoadTableDialog : public ::testing::Test {
 };
 
 TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {
+    // A UBC header: its lateral deflection takes the code's own pressure, whatever the load.
+    QFile ibc(Example("header-ibc.kpw"));
+    ASSERT_TRUE(ibc.open(QIODevice::ReadOnly));
+    const QString ubcHeader =
+        plxtest::WriteFile(install.dir.filePath("header-ubc.kpw"),
+                           ibc.readAll().replace("BuildingCode=IBC", "BuildingCode=UBC"));
     struct Case {
-        const char* file;
+        QString file;
         bool wind;
         const char* values;
     } cases[] = {
-        {"column-ibc.kpw", true, "15, 20, 25, 30"}, {"column-ubc.kpw", false, "0, 4000, 12000"},
-        {"stud-wisconsin.kpw", false, "0, 1500"},   {"stud-ibc-hurricane.kpw", true, "20, 45"},
-        {"header-ibc.kpw", false, "0, 400, 900"},   {"header-ibc.kpw", true, "10, 40"},
+        {Example("column-ibc.kpw"), true, "15, 20, 25, 30"},
+        {Example("column-ubc.kpw"), false, "0, 4000, 12000"},
+        {Example("column-ubc.kpw"), true, "20, 60"},
+        {Example("stud-wisconsin.kpw"), false, "0, 1500"},
+        {Example("stud-ibc-hurricane.kpw"), true, "20, 45"},
+        {Example("header-ibc.kpw"), false, "0, 400, 900"},
+        {Example("header-ibc.kpw"), true, "10, 40"},
+        {ubcHeader, true, "10, 40, 80"},
     };
     std::mt19937 random(14);
     int atMaximum = 0, checked = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        open(Example(c.file));
+        SCOPED_TRACE(c.file.toStdString());
+        open(c.file);
         p->tables.Load(p->s, QString());
         p->tables.ChooseWind(c.wind);
         p->tables.form.txtValues = QString::fromLatin1(c.values);
@@ -89,7 +101,7 @@ TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {
             LoadTableCell cell = *p->tables.chosen();
             const QString what = cell.size.description() + " " + table.columnNames()[k] + " at " +
                                  QString::number(cell.inches);
-            open(Example(c.file));
+            open(c.file);
             p->ApplyTableCell(cell);
             EXPECT_EQ(design->checkTable.caption(), design->CheckCaption()) << what.toStdString();
             EXPECT_EQ(p->s.member.Height * 12, cell.inches);
@@ -100,7 +112,7 @@ TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {
                 continue;
             }
             ++cell.inches;
-            open(Example(c.file));
+            open(c.file);
             p->ApplyTableCell(cell);
             EXPECT_FALSE(allPassed()) << what.toStdString() << " + 1 inch";
         }
@@ -112,7 +124,7 @@ TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {
                 ASSERT_EQ(msg.shown.size(), 1);
                 LoadTableCell cell{table.rows[r].size, table.minInches, table.quantity,
                                    table.values[0]};
-                open(Example(c.file));
+                open(c.file);
                 p->ApplyTableCell(cell);
                 EXPECT_FALSE(allPassed()) << cell.size.description().toStdString();
                 break;
