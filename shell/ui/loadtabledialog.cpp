@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace plx {
 
@@ -54,6 +55,7 @@ LoadTableDialog::LoadTableDialog(LoadTablePresenter& presenter, QWidget* parent,
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->setToolTip(QStringLiteral("Click a height to check that size at that height in full"));
 
     saveCsv_ = new QPushButton(QStringLiteral("Save &CSV..."));
@@ -182,6 +184,8 @@ void LoadTableDialog::fillTable() {
         }
     }
     grid_->resizeColumnsToContents();
+    for (int c = 1; c < grid_->columnCount(); ++c)
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), 80));
 }
 
 void LoadTableDialog::run() {

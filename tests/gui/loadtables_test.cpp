@@ -70,7 +70,9 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "20 psf");
         EXPECT_EQ(progress->value(), progress->maximum());
         EXPECT_TRUE(saveCsv->isEnabled());
-        shot("30-load-tables");
+        if (qEnvironmentVariableIsSet("PLX_GUI_SHOTS"))
+            dlg.grab().save(
+                QDir(qEnvironmentVariable("PLX_GUI_SHOTS")).filePath("30-load-tables.png"));
 
         dialogs.saveAnswer = csv;
         QTest::mouseClick(saveCsv, Qt::LeftButton);
