@@ -3,6 +3,7 @@
 /// they append, and the working values one check of a run leaves for the checks after it.
 
 #include <QString>
+#include <cmath>
 
 #include "units/itemtext.h"
 
@@ -12,6 +13,18 @@ namespace plx {
 inline constexpr double kRatioTolerance = 1.02;
 inline bool WithinTolerance(double ratio) {
     return ratio <= kRatioTolerance;
+}
+
+/// A limit that is zero, negative or not a number cannot be met; a ratio against it would turn
+/// any value into a pass.
+inline bool UsableLimit(double limit) {
+    return std::isfinite(limit) && limit > 0;
+}
+
+/// A demand (a load effect, a stress ratio, a deflection) that the loads cannot make negative:
+/// below zero it says the inputs are impossible, not that the member is safe.
+inline bool SoundDemand(double value) {
+    return std::isfinite(value) && value >= 0;
 }
 
 /// The fifth cell of a check row.

@@ -119,6 +119,9 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
 
 void MainPresenter::RestoreFormValues() {
     member.RestoreBoxes();
+    // Whether or not the height's leave rule runs below, a file's height gets the box's limits,
+    // so the window and the command line check the same member.
+    member.HoldHeightToLimits();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);
 

@@ -1,5 +1,7 @@
 #include "shell/ui/application.h"
 
+#include <fcntl.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,11 +28,21 @@ struct CommandLine {
     bool check = false, search = false, json = false, noSplash = false, help = false;
     QString iniPath;
     QStringList files;
+    QStringList names;  // the files as the output names them
     QString products, widths, plies, depths;
     QString error;
 };
 
-CommandLine Parse(const QStringList& args) {
+/// A design file named by bytes that are not valid UTF-8 cannot be reached through a QString
+/// path; it is opened here and read through the descriptor's name instead.
+QString ReachablePath(const char* raw, const QString& decoded) {
+    if (decoded.toLocal8Bit() == QByteArray(raw)) return decoded;
+    // Non-blocking, so a pipe of that name does not stop the program here.
+    const int fd = ::open(raw, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return fd < 0 ? decoded : QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+CommandLine Parse(const QStringList& args, char** argv) {
     CommandLine c;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -63,9 +75,22 @@ CommandLine Parse(const QStringList& args) {
             c.help = true;
         else if (a.startsWith(QLatin1String("--")))
             c.error = QStringLiteral("Unknown option %1.").arg(a);
-        else
-            c.files << a;
+        else {
+            c.files << ReachablePath(argv[i], a);
+            c.names << a;
+        }
     }
+    const struct {
+        const char* option;
+        const QString& value;
+        bool whole;
+    } filters[] = {{"--products", c.products, true},
+                   {"--widths", c.widths, false},
+                   {"--plies", c.plies, true},
+                   {"--depths", c.depths, false}};
+    for (const auto& f : filters)
+        if (c.error.isEmpty())
+            c.error = FilterValueError(QString::fromLatin1(f.option), f.value, f.whole);
     if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
                       .arg(c.check ? QStringLiteral("--check") : QStringLiteral("--search"));
@@ -78,7 +103,19 @@ const char* kUsage =
     "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
     "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--json] [--ini PATH]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
-    "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n";
+    "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n"
+    "The window needs a display; --check and --search need none.\n"
+    "Exit status of --check and --search (the worst of all files):\n"
+    "  0  every design passed every check\n"
+    "  1  a design failed a check or is not a valid product combination\n"
+    "  2  bad input: a design file, an option or an option's value\n"
+    "  3  the surroundings: configuration, product database (busy, damaged, not\n"
+    "     writable), or another --search or window holding the installation\n";
+
+const char* kNoDisplay =
+    "CrvPlx: there is no display to show the window on.\n"
+    "Check designs without one with --check FILE.kpw, or search with --search FILE.kpw;\n"
+    "run the window in a desktop session or under xvfb-run.\n";
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -174,7 +211,7 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
 int RunApplication(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine cl = Parse(args);
+    const CommandLine cl = Parse(args, argv);
     if (cl.help) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -189,13 +226,18 @@ int RunApplication(int argc, char** argv) {
         o.iniPath = cl.iniPath;
         o.json = cl.json;
         o.files = cl.files;
+        o.names = cl.names;
         o.products = cl.products;
         o.widths = cl.widths;
         o.plies = cl.plies;
         o.depths = cl.depths;
         return cl.check ? RunCheck(o) : RunSearch(o);
     }
-    if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An invisible window would never end and would hold the installation's lock.
+    if (!HasDisplay()) {
+        std::fputs(kNoDisplay, stderr);
+        return kExitBadInput;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CrvPlx"));
     return RunWindow(app, cl);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -590,7 +591,7 @@ TEST_F(DesignFile, OpenReportsAFailureAndKeepsWhatWasRead) {
 }
 
 TEST_F(DesignFile, OpenOfAMissingFileChangesNothing) {
-    for (const QString& p : {path(QStringLiteral("nothing.kpw")), dir.path(), QString()}) {
+    for (const QString& p : {path(QStringLiteral("nothing.kpw")), QString()}) {
         SCOPED_TRACE(p.toStdString());
         DesignState s = Sentinels();
         DesignFileExtras x;
@@ -614,7 +615,19 @@ TEST_F(DesignFile, ReadOfAFolderOrMissingFileIsAFailure) {
     EXPECT_EQ(read(missing, s, x),
               QStringLiteral("File not found: \"%1\" does not exist.").arg(missing));
     EXPECT_EQ(read(dir.path(), s, x),
-              QStringLiteral("Path/File access error: \"%1\" is not a file.").arg(dir.path()));
+              QStringLiteral("Path/File access error: \"%1\" is a folder, not a design file.")
+                  .arg(dir.path()));
+    // A pipe would block the read: it is refused before it is opened.
+    const QString fifo = path(QStringLiteral("pipe.kpw"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(read(fifo, s, x).contains(QStringLiteral("is not a regular file")));
+
+    // Opened as the Open command does, a folder is named for what it is, not "not found".
+    plx::RecordingMessages msg;
+    EXPECT_FALSE(plx::OpenDesignFile(dir.path(), s, x, msg, {}));
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, QStringLiteral("Unexpected Error - OpenFile"));
+    EXPECT_TRUE(msg.shown[0].text.contains(QStringLiteral("is a folder")));
 }
 
 TEST_F(DesignFile, SaveIntoAMissingOrFakeFolderFails) {

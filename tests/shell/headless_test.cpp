@@ -183,6 +183,6 @@ TEST_F(Headless, UsageErrors) {
     EXPECT_EQ(Crv({"--frobnicate"}).exitCode, 2);
     EXPECT_EQ(Crv({"--help"}).exitCode, 0);
     Result r = Crv({"--check", Example("column-ibc.kpw"), "--ini", install.dir.filePath("x.ini")});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 3);  // the surroundings, not the design
     EXPECT_TRUE(r.err.contains("Unexpected Error - Main: "));
 }
