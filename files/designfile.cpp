@@ -474,6 +474,16 @@ ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras
     QByteArray bytes;
     out.error = LoadBytes(path, bytes);
     if (!out.error.isEmpty()) return out;
+    return ReadDesignBytes(bytes, s, x, afterMemberType);
+}
+
+ReadOutcome ReadDesignBytes(const QByteArray& bytes, DesignState& s, DesignFileExtras& x,
+                            const std::function<void(DesignState&)>& afterMemberType) {
+    ReadOutcome out;
+    if (bytes.size() > kMaxFileBytes) {
+        out.error = QStringLiteral("The file is not a design file (it is larger than 1 MB).");
+        return out;
+    }
     if (bytes.isEmpty()) {
         out.error = QStringLiteral("Input past end of file (the file is empty).");
         return out;

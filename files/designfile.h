@@ -46,6 +46,10 @@ struct ReadOutcome {
 ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras& x,
                            const std::function<void(DesignState&)>& afterMemberType);
 
+/// ReadDesignFile on a file's bytes, already loaded.
+ReadOutcome ReadDesignBytes(const QByteArray& bytes, DesignState& s, DesignFileExtras& x,
+                            const std::function<void(DesignState&)>& afterMemberType);
+
 /// Opens a design file the way the "Open" command does: a missing file and a failed read are
 /// reported through `msg`; returns true when the whole file was read. A DbError thrown by
 /// `afterMemberType` passes to the caller.
