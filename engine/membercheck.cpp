@@ -320,8 +320,10 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
             const X allowable = b * d * X(k.Fpc);
             k.fc = (X(m.AxialLoad) / (b * d)).v;
             const X ratio = X(m.AxialLoad) / allowable;
-            const bool passed =
-                SoundDemand(m.AxialLoad) && UsableLimit(allowable.v) && WithinTolerance(ratio);
+            // A reference capacity below zero (a negative duration factor) would make Cp and
+            // the allowable load positive again: no pass from two wrongs.
+            const bool passed = SoundDemand(m.AxialLoad) && UsableLimit(k.FcStar) &&
+                                UsableLimit(allowable.v) && WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
                                              Cell(m.AxialLoad, 0), Cell(allowable, 0),

@@ -59,9 +59,8 @@ std::optional<double> Number(const QString& cell) {
 
 [[noreturn]] void Broken(const plx::CheckTable& t, int row, const char* why) {
     std::fprintf(stderr, "wrong pass (%s): %s | %s | %s | %s | %s\n", why,
-                 qPrintable(t.cell(row, 1)), qPrintable(t.cell(row, 2)),
-                 qPrintable(t.cell(row, 3)), qPrintable(t.cell(row, 4)),
-                 qPrintable(t.cell(row, 5)));
+                 qPrintable(t.cell(row, 1)), qPrintable(t.cell(row, 2)), qPrintable(t.cell(row, 3)),
+                 qPrintable(t.cell(row, 4)), qPrintable(t.cell(row, 5)));
     std::abort();
 }
 
@@ -84,8 +83,8 @@ void CheckPassedRow(const plx::CheckTable& t, int row) {
     if (!mayBeNegative && *design < 0) Broken(t, row, "negative demand");
     // One unit of the last place the row's cells are rounded to.
     double slack = 1.0;
-    if (name.startsWith(QLatin1String("Deflection")) || name.startsWith(QLatin1String("Bi-Axial")) ||
-        name.startsWith(QLatin1String("Combined")))
+    if (name.startsWith(QLatin1String("Deflection")) ||
+        name.startsWith(QLatin1String("Bi-Axial")) || name.startsWith(QLatin1String("Combined")))
         slack = 0.011;
     else if (name.contains(QLatin1String("Deflection")))
         slack = 0.0011;

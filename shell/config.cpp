@@ -46,7 +46,7 @@ QString IniValueFromText(const QByteArray& text, const QString& section, const Q
     }
     // The profile reader fills at most 254 characters of a 256-character buffer.
     result = result.trimmed();
-    if (result.size() > 254) result.truncate(254);
+    if (result.size() > 254) result = result.left(254).trimmed();  // no blank left at the cut
     return result;
 }
 

@@ -561,6 +561,64 @@ TEST_F(DesignFile, FailuresNameTheLineAndTheReason) {
               QStringLiteral("Input past end of file (line 40, \"SHWNailing\", is missing)."));
 }
 
+TEST_F(DesignFile, ValuesNoBoxTakesAreRefusedAtTheirLine) {
+    const QList<QByteArray> column = Lines(ColumnIbc());
+    DesignState headerState = ColumnIbc();
+    headerState.member.MemberType = plx::MemberKind::Header;
+    const QList<QByteArray> header = Lines(headerState);
+    auto with = [](QList<QByteArray> lines, int line, const QByteArray& text) {
+        lines[line - 1] = text;
+        return Join(lines);
+    };
+    const QString negative = QStringLiteral("Invalid value: line %1 (\"%2\") cannot be negative.");
+    const QString notPositive =
+        QStringLiteral("Invalid value: line %1 (\"%2\") must be greater than zero.");
+    const QString tooLong = QStringLiteral(
+        "Invalid value: line %1 (\"%2\") is longer than the member's height (line 3).");
+    const struct {
+        QByteArray bytes;
+        int line;
+        const char* text;
+        const QString& error;
+    } cases[] = {
+        {with(header, 21, "AxialLoad=-6000"), 21, "AxialLoad=-6000", negative},
+        {with(column, 3, "Height=-20"), 3, "Height=-20", negative},
+        {with(column, 2, "TributaryWidth=-4"), 2, "TributaryWidth=-4", negative},
+        {with(column, 6, "Depth=-9.25"), 6, "Depth=-9.25", negative},
+        {with(column, 5, "Plies=-3"), 5, "Plies=-3", negative},
+        {with(column, 8, "ModulusElasticity=-2000000"), 8, "ModulusElasticity=-2000000", negative},
+        {with(column, 26, "WindLoad=-18"), 26, "WindLoad=-18", negative},
+        {with(column, 25, "WindLoadPLF=-72"), 25, "WindLoadPLF=-72", negative},
+        {with(column, 35, "DeflectionPressure=-1"), 35, "DeflectionPressure=-1", negative},
+        {with(column, 29, "BasicWindSpeed=-90 Mph"), 29, "BasicWindSpeed=-90 Mph", negative},
+        {with(column, 20, "BendingDurationFactor=-1.60"), 20, "BendingDurationFactor=-1.60",
+         notPositive},
+        {with(column, 19, "CompressionDurationFactor=0.00"), 19, "CompressionDurationFactor=0.00",
+         notPositive},
+        // rounds to 0.00 on reading, as it is written
+        {with(column, 19, "CompressionDurationFactor=0.004"), 19, "CompressionDurationFactor=0.004",
+         notPositive},
+        {with(column, 17, "UnbracedLengthWidth=2e307"), 17, "UnbracedLengthWidth=2e307", tooLong},
+        {with(column, 18, "UnbracedLengthDepth=21"), 18, "UnbracedLengthDepth=21", tooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DesignState back = Sentinels();
+        DesignFileExtras xb;
+        EXPECT_EQ(read(put(c.bytes), back, xb), c.error.arg(c.line).arg(QLatin1String(c.text)));
+        // reading stopped at the refused line: the values after it are untouched
+        EXPECT_EQ(back.NailQTY, 0);
+    }
+    // Zero is what a design holds before anything is entered, and a header's unbraced lengths
+    // only echo its opening: both open.
+    DesignState fresh;
+    fresh.CompressionDurationFactor = fresh.BendingDurationFactor = 1;
+    DesignState back;
+    DesignFileExtras xb;
+    EXPECT_EQ(read(put(Join(Lines(fresh))), back, xb), QString());
+    EXPECT_EQ(read(put(with(header, 17, "UnbracedLengthWidth=40")), back, xb), QString());
+}
+
 TEST_F(DesignFile, OpenReportsAFailureAndKeepsWhatWasRead) {
     QList<QByteArray> lines = Lines(ColumnIbc());
     lines[11] = "CompressionParallel=n/a";
