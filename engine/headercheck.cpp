@@ -129,8 +129,10 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
             ratio = cm::Div(fb1, Fb1p * s.CompressionDurationFactor) +
                     cm::Div(fb2, Fb2p * (1 - cm::Pow(cm::Div(fb1, FbE), 2)));
         }
-        // Below zero only when the bending stress is beyond the buckling stress.
-        const bool passed = SoundDemand(ratio) && WithinTolerance(cm::Finite(ratio));
+        // Below zero only when the bending stress is beyond the buckling stress. Each
+        // direction needs a capacity: one below zero would subtract from the other's ratio.
+        const bool passed = UsableLimit(Fb1p) && UsableLimit(Fb2p) && SoundDemand(ratio) &&
+                            WithinTolerance(cm::Finite(ratio));
 
         table.appendRow(CheckRowText(QStringLiteral("Bi-Axial"), Num(ratio, 2), QStringLiteral("1"),
                                      Num(ratio * 100, 0) + QLatin1Char('%'), passed));
@@ -207,7 +209,8 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const double design = fv * b * d * 2 / 3;
         const double allowable = Fvp * b * d / 1.5;
         const double pct = cm::Div(design, allowable) * 100;
-        const bool passed = UsableLimit(allowable) && cm::Finite(pct) <= 102;
+        const bool passed = UsableLimit(Fv1p) && UsableLimit(Fv2p) && UsableLimit(allowable) &&
+                            cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
         table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Num(design, 0),

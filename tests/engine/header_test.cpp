@@ -592,6 +592,11 @@ TEST(HeaderCheck, NoPassAgainstAnUnusableLimitOrANegativeDemand) {
         {"negative shear values",
          [](TestDesign& s) { s.product.HorizShr = s.product.PlankHorizShr = -285; },
          "Shear (pounds)"},
+        // one direction's capacity below zero would lower the other's ratio
+        {"negative plank bending stress", [](TestDesign& s) { s.product.PlankFlexStress = -2800; },
+         "Bi-Axial"},
+        {"negative plank shear", [](TestDesign& s) { s.product.PlankHorizShr = -190; },
+         "Shear (pounds)"},
         {"negative opening", [](TestDesign& s) { s.member.Span = s.member.Height = -10; },
          "Unbraced Length (inches)"},
     };
