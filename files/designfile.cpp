@@ -257,10 +257,11 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     s.product.ProductTypeID = in.int16(15);
     s.product.ProductType = in.text(16);
     // A column or stud is braced within its own height; a longer unbraced length is one no
-    // box accepts. (A header's boxes are off and only echo its opening.) One sixteenth of an
+    // box accepts. (A header's boxes are off and only echo its opening; a height of zero was
+    // never entered, while the unbraced width already holds its default.) One sixteenth of an
     // inch covers the rounding of the length texts.
     const double longest = m.Height + 1.0 / 192;
-    const bool braced = IsColumnOrStud(m.MemberType);
+    const bool braced = IsColumnOrStud(m.MemberType) && m.Height > 0;
     s.UnbracedLengthWidth = in.amount(17);
     if (braced && s.UnbracedLengthWidth > longest)
         in.refuse(QStringLiteral("is longer than the member's height (line 3)"));

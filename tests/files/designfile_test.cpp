@@ -612,6 +612,8 @@ TEST_F(DesignFile, ValuesNoBoxTakesAreRefusedAtTheirLine) {
     // Zero is what a design holds before anything is entered, and a header's unbraced lengths
     // only echo its opening: both open.
     DesignState fresh;
+    fresh.member.MemberType = plx::MemberKind::Column;
+    fresh.UnbracedLengthWidth = 8;  // the member tab's default, before a height is typed
     fresh.CompressionDurationFactor = fresh.BendingDurationFactor = 1;
     DesignState back;
     DesignFileExtras xb;
