@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <ostream>
+#include <string>
 
 // Readable failure output for texts.
 static void PrintTo(const QString& s, std::ostream* os) {
@@ -797,4 +799,22 @@ TEST(DesignFileExamples, OpenAndRewriteByteForByte) {
         EXPECT_FALSE(s.product.ProductType.isEmpty());
         EXPECT_GT(s.product.ProductTypeID, 0);
     }
+}
+
+TEST_F(DesignFile, ADecimalCommaLocaleWritesAndReadsTheSameFile) {
+    const QByteArray plain = plx::DesignFileText(ColumnIbc(), {});
+    const char* was = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = was ? was : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing (cmake/deps.sh generates it)";
+    const QString saved = path(QStringLiteral("comma.kpw"));
+    QString error;
+    EXPECT_TRUE(plx::WriteDesignFile(saved, ColumnIbc(), {}, &error)) << error.toStdString();
+    EXPECT_EQ(contents(saved), plain);
+    DesignState back;
+    DesignFileExtras x;
+    EXPECT_EQ(read(saved, back, x), QString());
+    EXPECT_EQ(back.member.Depth, 11.875);
+    EXPECT_EQ(back.CompressionDurationFactor, 1.6);
+    std::setlocale(LC_ALL, previous.c_str());
 }
