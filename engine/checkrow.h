@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "units/itemtext.h"
+#include "units/numbers.h"
 
 namespace plx {
 
@@ -19,6 +20,12 @@ inline bool WithinTolerance(double ratio) {
 /// any value into a pass.
 inline bool UsableLimit(double limit) {
     return std::isfinite(limit) && limit > 0;
+}
+
+/// As UsableLimit, for the limit as its cell shows it (rounded to `places`): a row must not
+/// read "Passed" against a control of 0.
+inline bool UsableShownLimit(double limit, int places) {
+    return UsableLimit(limit) && UsableLimit(RoundHalfEven(limit, places));
 }
 
 /// A demand (a load effect, a stress ratio, a deflection) that the loads cannot make negative:

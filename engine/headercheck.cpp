@@ -157,8 +157,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         double dva = L * 12 / 240;
         if (0.3125 < dva) dva = 0.3125;
         const double rv = SpanRatio(L * 12, dv);
-        const bool ok =
-            SoundDemand(dv) && UsableLimit(dva) && RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
+        const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
+                        RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
         table.appendRow(CheckRowText(QStringLiteral("Vertical Deflection (inches)"), Num(dv, 3),
                                      Num(dva, 3), QStringLiteral("L/") + Num(rv, 0), ok));
         passed = ok;
@@ -176,8 +176,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         double dla = cm::Div(L * 12, n);
         if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
         const double rl = SpanRatio(L * 12, dl);
-        const bool ok =
-            SoundDemand(dl) && UsableLimit(dla) && RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
+        const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
+                        RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
         table.appendRow(CheckRowText(QStringLiteral("Lateral Deflection (inches)"), Num(dl, 3),
                                      Num(dla, 3), QStringLiteral("L/") + Num(rl, 0), ok));
         passed = passed && ok;
@@ -209,8 +209,8 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const double design = fv * b * d * 2 / 3;
         const double allowable = Fvp * b * d / 1.5;
         const double pct = cm::Div(design, allowable) * 100;
-        const bool passed = UsableLimit(Fv1p) && UsableLimit(Fv2p) && UsableLimit(allowable) &&
-                            cm::Finite(pct) <= 102;
+        const bool passed = UsableLimit(Fv1p) && UsableLimit(Fv2p) &&
+                            UsableShownLimit(allowable, 0) && cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
         table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Num(design, 0),

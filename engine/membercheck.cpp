@@ -204,7 +204,7 @@ bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Message
             const X allowable = X(work.Fpb) * b * Sq(d) / 72;
             const X ratio = design / allowable;
             const bool passed =
-                SoundDemand(design.v) && UsableLimit(allowable.v) && WithinTolerance(ratio);
+                SoundDemand(design.v) && UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"),
                                              Cell(design, 0), Cell(allowable, 0), Percent(ratio),
@@ -241,7 +241,7 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Mess
             if (staticLimit < allowable.v) allowable = staticLimit;
             const X ratio = delta / allowable;
             const bool passed =
-                SoundDemand(delta.v) && UsableLimit(allowable.v) && WithinTolerance(ratio);
+                SoundDemand(delta.v) && UsableShownLimit(allowable.v, 2) && WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
                                              Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
@@ -263,7 +263,7 @@ bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&
             const X ratio = design / allowable;
             // The shear a distance d from the support is below zero for a member shorter
             // than twice its depth: nothing to carry there, so no demand check.
-            const bool passed = UsableLimit(allowable.v) && WithinTolerance(ratio);
+            const bool passed = UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
                                              Cell(allowable, 0), Percent(ratio), passed));
@@ -323,7 +323,7 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
             // A reference capacity below zero (a negative duration factor) would make Cp and
             // the allowable load positive again: no pass from two wrongs.
             const bool passed = SoundDemand(m.AxialLoad) && UsableLimit(k.FcStar) &&
-                                UsableLimit(allowable.v) && WithinTolerance(ratio);
+                                UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
                                              Cell(m.AxialLoad, 0), Cell(allowable, 0),

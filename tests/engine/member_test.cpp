@@ -815,6 +815,14 @@ TEST(MemberCheck, NoPassAgainstAnUnusableLimitOrANegativeDemand) {
          "Shear (pounds)"},
         {"negative tributary width", [](TestDesign& s) { s.member.TributaryWidth = -8; },
          "Bending (ft. pounds)"},
+        // no load against a capacity below half a foot-pound: the row would read 0 against 0
+        // (found by fuzzing)
+        {"limit shown as zero",
+         [](TestDesign& s) {
+             s.member.Depth = 0.03;
+             s.member.TributaryWidth = 0;
+         },
+         "Bending (ft. pounds)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
