@@ -819,7 +819,7 @@ TEST(MemberCheck, NoPassAgainstAnUnusableLimitOrANegativeDemand) {
         // (found by fuzzing)
         {"limit shown as zero",
          [](TestDesign& s) {
-             s.member.Depth = 0.03;
+             s.member.Depth = 0.015;
              s.member.TributaryWidth = 0;
          },
          "Bending (ft. pounds)"},
