@@ -57,6 +57,13 @@ plx_picture(about.svg About.jpg 160 160)
 plx_picture(logo.svg Logo.jpg 200 80)
 plx_picture(reportlogo.svg Corvane-KAPRI_348.GIF 348 96)
 
+# The wind dialogs' diagram and the regions of the wind-speed reference window.
+plx_picture(ubcdiagram.svg "UBC Diagram.bmp" 600 440)
+foreach(map WesternUS EasternUS Alaska WestGulfUS EastGulfUS NorthAtlUS)
+    string(TOLOWER ${map} lower)
+    plx_picture(${lower}.svg ${map}.jpg 1200 820)
+endforeach()
+
 add_custom_target(pictures ALL DEPENDS ${PLX_PICTURE_FILES})
 add_dependencies(installation pictures)
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev qt6-tools-dev-tools
-      libgl-dev libsqlcipher-dev sqlcipher poppler-utils xvfb fonts-dejavu-core ccache
+      libgl-dev libsqlcipher-dev sqlcipher poppler-utils xvfb fonts-dejavu-core fonts-liberation ccache
       clang-format python3 clang-14 libclang-rt-14-dev locales)
 missing=()
 for p in "${PKGS[@]}"; do

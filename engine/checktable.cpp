@@ -26,10 +26,17 @@ void CheckTable::appendRow(const QString& itemText) {
     while (rows_.last().size() > 5) rows_.last().removeLast();
 }
 
+const QString& CheckTable::EmptyCaption() {
+    static const QString c = QStringLiteral("Structural Check");
+    return c;
+}
+
 void CheckTable::clear() {
-    if (rows_.isEmpty()) return;
-    styles_.clear();
-    clearRows();
+    if (!rows_.isEmpty()) {
+        styles_.clear();
+        clearRows();
+    }
+    setCaption(EmptyCaption());
 }
 
 void CheckTable::setCaption(const QString& caption) {

@@ -30,7 +30,12 @@ class CheckTable : public ItemTable {
 
     explicit CheckTable(QObject* parent = nullptr);
 
+    /// The caption of a table that holds no results: "Structural Check".
+    static const QString& EmptyCaption();
+
     void appendRow(const QString& itemText);
+    /// Removes every row; the caption goes back to EmptyCaption(), so that it never names a
+    /// combination (or a refusal) the table no longer shows.
     void clear();
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
@@ -49,7 +54,7 @@ class CheckTable : public ItemTable {
 
   private:
     QList<CellStyle> styles_;
-    QString caption_ = QStringLiteral("Structural Check");
+    QString caption_ = EmptyCaption();
 };
 
 /// Gives every fifth cell reading "FAILED" (any case) the style Failed, every other the plain

@@ -210,9 +210,9 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         s.member.Depth = best.depth;
         s.member.Plies = best.plies;
         LoadProductSpec(ctx.db, s, best.productId);
+        ctx.table.clear();
         ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text +
                              QStringLiteral(")"));
-        ctx.table.clear();
         if (s.member.MemberType == MemberKind::Header)
             CheckHeader(s, ctx.work, ctx.table, ctx.msg);
         else

@@ -309,7 +309,8 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     s.NailSize = in.int16(37);
     s.NailQTY = in.int16(38);
 
-    if (in.atEnd()) return;  // no hardware block: its values stay as they were
+    x.UseSHW = !in.atEnd();
+    if (!x.UseSHW) return;  // no hardware block: its values stay as they were
     s.SHWValue = in.int16(39);
     s.SHWNailing = in.text(40);
     x.SHWManuf = in.text(41);

@@ -14,9 +14,11 @@ namespace plx {
 
 /// Texts of the main window that a design file carries besides the design state.
 struct DesignFileExtras {
-    QString NailType;     // text of cboNailSize (line "NailType")
-    QString SHWManuf;     // text of cboSuppHW (line "SHWManuf")
-    bool UseSHW = false;  // chkSHW: the hardware block is written only when ticked
+    QString NailType;  // text of cboNailSize (line "NailType")
+    QString SHWManuf;  // text of cboSuppHW (line "SHWManuf")
+    /// chkSHW: the hardware block is written only when ticked. Reading sets it to whether the
+    /// file holds the block.
+    bool UseSHW = false;
 };
 
 /// The whole file: 31, 35, 38 or 42 lines, each ended by CR LF, in Windows-1252.

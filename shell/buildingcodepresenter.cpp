@@ -1,13 +1,41 @@
 #include "shell/buildingcodepresenter.h"
 
 #include "shell/mainpresenter.h"
+#include "shell/winddialogpresenter.h"
 #include "units/lengths.h"
 #include "units/numbers.h"
 #include "wind/gust.h"
 
 namespace plx {
 
-BuildingCodePresenter::BuildingCodePresenter(MainPresenter& main) : main_(main), s(main.s) {}
+/// The write-back of the wind computations into the main window's boxes.
+class BuildingCodePresenter::Boxes : public WindBoxes {
+  public:
+    explicit Boxes(MainPresenter& main) : main_(main) {}
+    void SetWLpsfText(const QString& text) override { main_.code.SetWLpsfText(text); }
+    void SetColHeightText(const QString& text) override {
+        main_.member.form.txtColHeight = text;
+        main_.member.TextEdited();
+    }
+    void SetULengthdText(const QString& text) override { main_.member.form.txtULengthd = text; }
+    void SetTribWidthText(const QString& text) override {
+        main_.member.form.txtTribWidth = text;
+        main_.member.TextEdited();
+    }
+    void SetWLplfText(const QString& text) override { main_.code.form.txtWLplf = text; }
+
+  private:
+    MainPresenter& main_;
+};
+
+BuildingCodePresenter::BuildingCodePresenter(MainPresenter& main)
+    : main_(main), boxes_(std::make_unique<Boxes>(main)), s(main.s) {}
+
+BuildingCodePresenter::~BuildingCodePresenter() = default;
+
+WindBoxes& BuildingCodePresenter::boxes() {
+    return *boxes_;
+}
 
 void BuildingCodePresenter::Entered() {
     form.optIBC = form.optWBC = false;
@@ -28,6 +56,7 @@ void BuildingCodePresenter::ChooseWisconsin() {
     form.cmdBCInfoEnabled = false;
     s.WindLoad = 20;
     s.CalculatedWindLoad = 20;
+    form.windVerified = true;
     main_.form.tabEnabled[kTabInformation] = true;
     main_.SelectTab(kTabInformation);
     main_.member.focus(Box::ColHeight);
@@ -36,12 +65,45 @@ void BuildingCodePresenter::ChooseWisconsin() {
 
 void BuildingCodePresenter::ChooseIBC() {
     form.optIBC = true;
+    form.optWBC = false;
+    form.blnPressureCalcNeeded = true;
+    s.BuildingCode = QStringLiteral("IBC");
     main_.Changed();
-    main_.msg.show(MsgIcon::Information, kAppTitle,
-                   QStringLiteral("The IBC wind dialog comes with a later release.  Choose the "
-                                  "Wisconsin code to continue."));
-    form.optIBC = false;
+    WindDialogPresenter dialog(main_, WindDialogKind::Ibc);
+    dialog.form.caption = QStringLiteral("IBC Information");
+    dialog.form.lblTitle = QStringLiteral("IBC Building Code");
+    RunWindDialog(dialog, false);
+    form.cmdBCInfoEnabled = true;
+    form.blnPressureCalcNeeded = false;
     main_.Changed();
+}
+
+void BuildingCodePresenter::ReturnToBuildingCodeInfo() {
+    const QString c = s.BuildingCode.toUpper();
+    const bool ubc = IsUbcCode(c);
+    if (!ubc && !IsAsceCode(c)) return;
+    form.blnPressureCalcNeeded = true;
+    WindDialogPresenter dialog(main_, ubc ? WindDialogKind::Ubc : WindDialogKind::Ibc);
+    if (!ubc) {
+        dialog.form.caption = c + QStringLiteral(" Information");
+        dialog.form.lblTitle = c + QStringLiteral(" Building Code");
+    }
+    RunWindDialog(dialog, true);
+    main_.Changed();
+}
+
+void BuildingCodePresenter::RunWindDialog(WindDialogPresenter& dialog, bool restore) {
+    dialog.Load();
+    dialog.Activate();
+    if (restore) dialog.Restore();
+    main_.session.dialogs.exec(dialog);
+    // A dialog closed without its closing rule (nobody answered it) counts as left with
+    // incomplete inputs.
+    if (!dialog.form.closed) {
+        for (int t = kTabInformation; t <= kTabConnections; ++t) main_.form.tabEnabled[t] = false;
+        main_.form.currentTab = kTabBuildingCode;
+        form.windVerified = false;
+    }
 }
 
 void BuildingCodePresenter::WLpsfKey() {
@@ -79,6 +141,16 @@ void BuildingCodePresenter::WLpsfChanged(const QString& text) {
 }
 
 void BuildingCodePresenter::LeaveWLpsf() {
+    if (!form.txtWLpsf.trimmed().isEmpty() && !ParseNumber(form.txtWLpsf)) {
+        // A lone point or a foot mark passes the key filter but is no wind load.
+        main_.msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
+                       QStringLiteral("The wind load must be a number of psf, such as 20 or "
+                                      "14.7.  The previous value is restored."));
+        form.txtWLpsf = s.WindLoad > 0 ? NumText(RoundHalfEven(s.WindLoad, 1)) : QString();
+        main_.member.focus(Box::WLpsf);
+        main_.Changed();
+        return;
+    }
     s.WindLoad = RoundHalfEven(LeadingNumber(form.txtWLpsf), 1);
     QString& width = main_.member.form.txtTribWidth;
     if (width.isEmpty()) {

@@ -3,12 +3,15 @@
 /// change and leave rules, and the read-only plf box.
 
 #include <QString>
+#include <memory>
 
 #include "design/designstate.h"
+#include "wind/windload.h"
 
 namespace plx {
 
 class MainPresenter;
+class WindDialogPresenter;
 
 struct BuildingCodeForm {
     bool optIBC = false, optWBC = false;
@@ -16,18 +19,30 @@ struct BuildingCodeForm {
     QString txtWLpsf, txtWLplf;
     // A value the wind computation depends on changed since it last ran.
     bool blnPressureCalcNeeded = false;
+    // The psf box shows once the member tab was entered with a wind load.
+    bool txtWLpsfVisible = false;
+    // False after the code's computation refused its inputs (a roof height above 60 ft, a
+    // failed lookup): the load in the box is not the code's, so nothing may be calculated
+    // until the wind dialog derives one again.
+    bool windVerified = true;
 };
 
 class BuildingCodePresenter {
   public:
     explicit BuildingCodePresenter(MainPresenter& main);
+    ~BuildingCodePresenter();
 
     BuildingCodeForm form;
 
     /// The Wisconsin code: a fixed 20 psf, and on to the member tab.
     void ChooseWisconsin();
-    /// The International Building Code: its wind dialog is not available yet.
+    /// The International Building Code: the IBC wind dialog derives the load.
     void ChooseIBC();
+    /// "Return to Building Code Info": the code's wind dialog again, with the design's
+    /// selections restored. Nothing for Wisconsin or no code.
+    void ReturnToBuildingCodeInfo();
+    /// The main window's boxes, as the wind computations fill them.
+    WindBoxes& boxes();
     /// Entering the building-code tab offers the codes afresh.
     void Entered();
     /// Coming back to the window on this tab clears a code chosen earlier; returns whether
@@ -43,7 +58,10 @@ class BuildingCodePresenter {
     void TributaryWidthChanged(double inches);
 
   private:
+    class Boxes;
+    void RunWindDialog(WindDialogPresenter& dialog, bool restore);
     MainPresenter& main_;
+    std::unique_ptr<WindBoxes> boxes_;
     DesignState& s;
 };
 

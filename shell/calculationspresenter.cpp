@@ -1,5 +1,7 @@
 #include "shell/calculationspresenter.h"
 
+#include <tuple>
+
 #include "shell/mainpresenter.h"
 
 namespace plx {
@@ -22,10 +24,12 @@ void CalculationsPresenter::Calculate() {
     };
     steps.sizeShown = [this] {
         main_.member.ShowSize();
+        main_.conn.FillNailQuantities();
         main_.Changed();
     };
     steps.showCurrentSolution = [this] { form.currentCalcTab = kCalcCurrentSolution; };
     steps.enableSolutionList = [this] { form.calcTabEnabled[kCalcSolutionList] = true; };
+    form.currentSolutionRow = form.currentSolutionColumn = -1;
     const CalculationResult r = session_.Calculate(steps);
     if (!r.verified) {
         form.highlightedProductRow = -1;
@@ -42,6 +46,9 @@ void CalculationsPresenter::Calculate() {
         if (r.sizeShown) form.calcTabEnabled[kCalcSolutionList] = false;
     }
     if (main_.s.CheckOutcome == Outcome::Pass) {
+        if (r.searched)
+            std::tie(form.currentSolutionRow, form.currentSolutionColumn) =
+                session_.SolutionCellOfDesign();
         main_.form.tabEnabled[kTabConnections] = true;
     } else {
         main_.form.tabEnabled[kTabConnections] = false;
@@ -52,7 +59,12 @@ void CalculationsPresenter::Calculate() {
 
 void CalculationsPresenter::ClickSolutionCell(int row, int column) {
     if (session_.CheckSolutionCell(row, column)) {
+        form.currentSolutionRow = row;
+        form.currentSolutionColumn = column;
         main_.member.ShowSize();
+        main_.conn.FillNailQuantities();
+        // Another combination: the last connection test was of a different member.
+        main_.conn.ResultsChanged();
         form.currentCalcTab = kCalcCurrentSolution;
     }
     main_.Changed();

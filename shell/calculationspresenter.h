@@ -18,6 +18,8 @@ struct CalculationsForm {
     bool fraCalcsEnabled = false;
     QString fraSizeCaption = QStringLiteral("Column Size");
     int highlightedProductRow = -1;
+    // The solution grid's cell of the combination "Current Solution" shows; -1 for none.
+    int currentSolutionRow = -1, currentSolutionColumn = -1;
 };
 
 class CalculationsPresenter {

@@ -1,43 +1,272 @@
 #include "shell/connectionspresenter.h"
 
-#include "files/designfile.h"
 #include "shell/mainpresenter.h"
+#include "units/itemtext.h"
 #include "units/numbers.h"
 
 namespace plx {
 
+namespace {
+
+QString Cell(const QStringList& cells, int i) {
+    return i < cells.size() ? cells[i] : QString();
+}
+
+// "Manuf SHW_Desc", as the hardware box shows a chosen piece; "" for the empty entry.
+QString HardwareText(const QStringList& cells) {
+    const QString maker = Cell(cells, 0), desc = Cell(cells, 1);
+    if (maker.isEmpty() && desc.isEmpty()) return {};
+    return maker + QLatin1Char(' ') + desc;
+}
+
+qint16 CellInt16(const QStringList& cells, int i) {
+    const QString t = Cell(cells, i).trimmed();
+    return t.isEmpty() ? 0 : ToInt16(LeadingNumber(t));
+}
+
+}  // namespace
+
 ConnectionsPresenter::ConnectionsPresenter(MainPresenter& main) : main_(main) {}
 
+void ConnectionsPresenter::NotTested() {
+    form.lblTest = QStringLiteral("NOT TESTED");
+    lastResult.reset();
+}
+
+void ConnectionsPresenter::FillNailSizes() {
+    nailItems_ = NailSizeItems(main_.session.db);
+    form.nailSizeList.clear();
+    for (const QString& item : nailItems_) form.nailSizeList << Cell(ItemCells(item), 0);
+}
+
+void ConnectionsPresenter::FillNailQuantities() {
+    const MemberData& m = main_.s.member;
+    form.nailQtyList = form.cboNailSize.trimmed().isEmpty()
+                           ? QStringList()
+                           : QuantityItems(MaxNailsPerPly(m.MemberType, m.Width, m.Depth));
+    // A quantity this member cannot take must not count in the test.
+    if (!form.cboNailQty.isEmpty() && !form.nailQtyList.contains(form.cboNailQty)) {
+        form.cboNailQty.clear();
+        main_.s.NailQTY = 0;
+    }
+}
+
+void ConnectionsPresenter::FillHardware() {
+    hardwareItems_ = HardwareItems(main_.session.db, HardwareReach(main_.s));
+    form.suppHWList.clear();
+    for (const QString& item : hardwareItems_) form.suppHWList << HardwareText(ItemCells(item));
+    form.shwQtyList.clear();
+    const QStringList row = HardwareRow(form.cboSuppHW);
+    if (!row.isEmpty()) FillHardwareQuantities(row);
+}
+
+void ConnectionsPresenter::FillHardwareQuantities(const QStringList& row) {
+    const double length = LeadingNumber(Cell(row, 4));
+    form.shwQtyList =
+        QuantityItems(MaxHardwarePieces(HardwareReach(main_.s), main_.s.member.Width, length));
+}
+
+QStringList ConnectionsPresenter::NailRow() const {
+    const QString shown = form.cboNailSize;
+    if (shown.trimmed().isEmpty()) return {};
+    for (const QString& item : nailItems_) {
+        const QStringList cells = ItemCells(item);
+        if (Cell(cells, 0) == shown) return cells;
+    }
+    return {};
+}
+
+QStringList ConnectionsPresenter::HardwareRow(const QString& shown) const {
+    if (shown.trimmed().isEmpty()) return {};
+    for (const QString& item : hardwareItems_) {
+        const QStringList cells = ItemCells(item);
+        if (HardwareText(cells) == shown) return cells;
+    }
+    return {};
+}
+
 void ConnectionsPresenter::Entered() {
-    form.nailLocation = 0;
+    const MemberKind kind = main_.s.member.MemberType;
+    // Toenail, unless the design just opened was nailed into end grain: testing it as toenailed
+    // would count the higher toenail value.
+    form.nailLocation = kind == MemberKind::Stud ? openedNailLocation_ : 0;
+    openedNailLocation_ = 0;
+    form.endGrainVisible = kind == MemberKind::Stud;
+    form.lblSuppInfo = QStringLiteral("( Supplemental Hardware is per ") + MemberTypeWord(kind) +
+                       QStringLiteral(". )");
+    try {
+        FillHardware();
+    } catch (const std::exception& e) {
+        main_.msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SSTab1"),
+                       QString::fromUtf8(e.what()));
+    }
+}
+
+void ConnectionsPresenter::ChooseNailSize(int row) {
+    NotTested();
+    if (row < 0 || row >= nailItems_.size()) return;
+    DesignState& s = main_.s;
+    const QStringList cells = ItemCells(nailItems_[row]);
+    try {
+        s.NailSize = CellInt16(cells, 1);
+    } catch (const std::exception& e) {
+        main_.msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cboNailSize"),
+                       QString::fromUtf8(e.what()));
+        return;
+    }
+    form.cboNailSize = Cell(cells, 0);
+    FillNailQuantities();
+    if (s.NailQTY > 0) Test();
+}
+
+void ConnectionsPresenter::ChooseNailQty(int row) {
+    NotTested();
+    // Beyond the list is a text a design file brought along; choosing it changes nothing.
+    if (row >= form.nailQtyList.size()) return;
+    DesignState& s = main_.s;
+    const QString value = row >= 0 ? form.nailQtyList[row] : QString();
+    if (s.NailSize == 0 && !value.isEmpty()) {
+        main_.msg.show(MsgIcon::Information, QStringLiteral("Error"),
+                       QStringLiteral("You must chose a NAIL SIZE before choosing NAIL QUANTITY."));
+        form.cboNailQty.clear();
+        return;
+    }
+    form.cboNailQty = value;
+    s.NailQTY = value.isEmpty() ? 0 : ToInt16(LeadingNumber(value));
+    Test();
+}
+
+void ConnectionsPresenter::ChooseSuppHW(int row) {
+    NotTested();
+    if (row >= hardwareItems_.size()) return;
+    DesignState& s = main_.s;
+    const QStringList cells = row >= 0 ? ItemCells(hardwareItems_[row]) : QStringList();
+    try {
+        s.SHWValue = CellInt16(cells, 2);
+    } catch (const std::exception& e) {
+        main_.msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cboSuppHW"),
+                       QString::fromUtf8(e.what()));
+        return;
+    }
+    s.SHWNailing = Cell(cells, 3);
+    form.cboSuppHW = HardwareText(cells);
+    form.shwQtyList.clear();
+    if (!form.cboSuppHW.isEmpty()) FillHardwareQuantities(cells);
+    // A new piece starts without a quantity; the box must not show one the test ignores.
+    s.SHWQty = 0;
+    form.cboSHWQty.clear();
+    Test();
+}
+
+void ConnectionsPresenter::ChooseSHWQty(int row) {
+    NotTested();
+    if (row >= form.shwQtyList.size()) return;
+    const QString value = row >= 0 ? form.shwQtyList[row] : QString();
+    form.cboSHWQty = value;
+    main_.s.SHWQty = value.isEmpty() ? 0 : ToInt16(LeadingNumber(value));
+    Test();
 }
 
 void ConnectionsPresenter::SetNailLocation(int location) {
     form.nailLocation = location == 1 ? 1 : 0;
+    NotTested();
 }
 
 void ConnectionsPresenter::SetSupplementalHardware(bool on) {
+    DesignState& s = main_.s;
     form.chkSHW = on;
+    if (on) {
+        form.fraSHWEnabled = true;
+        s.NailSize = 0;
+        form.cboNailSize.clear();
+        form.cboNailQty.clear();
+        form.nailQtyList.clear();
+        form.nailBoxesEnabled = false;
+        s.NailQTY = 0;
+        Test();
+    } else {
+        ChooseSuppHW(0);
+        ChooseSHWQty(-1);
+        form.fraSHWEnabled = false;
+        form.nailBoxesEnabled = true;
+        s.NailSize = 0;
+        s.NailQTY = 0;
+    }
 }
 
 void ConnectionsPresenter::Test() {
-    main_.msg.show(MsgIcon::Information, kAppTitle,
-                   QStringLiteral("The connection test comes with a later release."));
+    DesignState& s = main_.s;
+    const DesignState before = s;
+    try {
+        if (form.chkSHW) {
+            s.NailSize = 0;
+        } else if (const QStringList row = NailRow(); !row.isEmpty()) {
+            s.NailSize = CellInt16(row, form.nailLocation == 1 ? 2 : 1);
+        }
+    } catch (const std::exception& e) {
+        s = before;
+        main_.msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cmdTestClick"),
+                       QString::fromUtf8(e.what()));
+        return;
+    }
+    if (form.cboNailSize.isEmpty()) s.NailSize = 0;
+    if (form.cboNailQty.isEmpty()) s.NailQTY = 0;
+    if (form.cboSuppHW.isEmpty()) s.SHWValue = 0;
+    if (form.cboSHWQty.isEmpty()) s.SHWQty = 0;
+    const std::optional<ConnectionResult> r = main_.session.TestConnection();
+    if (!r) return;
+    lastResult = r;
+    form.lblTest = r->passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
 }
 
 void ConnectionsPresenter::ResultsChanged() {
-    form.lblTest = QStringLiteral("NOT TESTED");
+    NotTested();
 }
 
 DesignFileExtras ConnectionsPresenter::Extras() const {
     return DesignFileExtras{form.cboNailSize, form.cboSuppHW, form.chkSHW};
 }
 
-void ConnectionsPresenter::RestoreFrom(const DesignFileExtras& x, const DesignState& s) {
+void ConnectionsPresenter::FileRead(const DesignFileExtras& x) {
+    read_ = x;
     form.cboNailSize = x.NailType;
-    form.cboSuppHW = x.SHWManuf;
-    form.cboNailQty = NumText(s.NailQTY);
-    if (!form.cboSuppHW.trimmed().isEmpty()) form.cboSHWQty = NumText(s.SHWQty);
+    form.cboSuppHW = x.UseSHW ? x.SHWManuf : QString();
+}
+
+void ConnectionsPresenter::RestoreFrom() {
+    DesignState& s = main_.s;
+    form.cboNailSize = read_.NailType;
+    form.cboNailQty = s.NailQTY != 0 ? QString::number(s.NailQTY) : QString();
+    // The tick follows the file: a design saved with hardware shows and reports it, and one
+    // saved without never counts the hardware of the design shown before it.
+    form.chkSHW = read_.UseSHW;
+    form.fraSHWEnabled = read_.UseSHW;
+    form.nailBoxesEnabled = !read_.UseSHW;
+    if (read_.UseSHW) {
+        form.cboSuppHW = read_.SHWManuf;
+        form.cboSHWQty = !form.cboSuppHW.trimmed().isEmpty() && s.SHWQty != 0
+                             ? QString::number(s.SHWQty)
+                             : QString();
+    } else {
+        form.cboSuppHW.clear();
+        form.cboSHWQty.clear();
+        s.SHWValue = 0;
+        s.SHWQty = 0;
+        s.SHWNailing.clear();
+    }
+    form.shwQtyList.clear();
+    const QStringList row = HardwareRow(form.cboSuppHW);
+    if (!row.isEmpty()) FillHardwareQuantities(row);
+    openedNailLocation_ = 0;
+    if (const QStringList nail = NailRow(); !nail.isEmpty() && !read_.UseSHW) {
+        try {
+            if (s.NailSize != 0 && s.NailSize == CellInt16(nail, 2) &&
+                s.NailSize != CellInt16(nail, 1))
+                openedNailLocation_ = 1;
+        } catch (const std::exception&) {
+            // A nail row without numbers: the test reports it when it runs.
+        }
+    }
 }
 
 }  // namespace plx

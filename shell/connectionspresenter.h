@@ -2,18 +2,29 @@
 /// The connections tab: nail and hardware choices and the test result.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "design/designstate.h"
+#include "engine/connection.h"
+#include "files/designfile.h"
 
 namespace plx {
 
 class MainPresenter;
-struct DesignFileExtras;
 
 struct ConnectionsForm {
-    QString cboNailSize, cboSuppHW, cboNailQty, cboSHWQty;
+    // What each drop-down list offers; the first entry of the nail-size and hardware lists is
+    // the empty one.
+    QStringList nailSizeList, nailQtyList, suppHWList, shwQtyList;
+    // The texts the boxes show.
+    QString cboNailSize, cboNailQty, cboSuppHW, cboSHWQty;
     bool chkSHW = false;
-    int nailLocation = 0;  // 0 "Toenail", 1 "End Grain"
+    bool fraSHWEnabled = false;    // the hardware boxes
+    bool nailBoxesEnabled = true;  // cboNailSize and cboNailQty
+    int nailLocation = 0;          // 0 "Toenail", 1 "End Grain"
+    bool endGrainVisible = false;  // studs only
+    QString lblSuppInfo;
     QString lblTest = QStringLiteral("NOT TESTED");
 };
 
@@ -23,19 +34,52 @@ class ConnectionsPresenter {
 
     ConnectionsForm form;
 
+    /// The nail-size list, from "Nail_Sizes".
+    void FillNailSizes();
+    /// The nail quantities for the member's size; empty while no nail size is chosen. A
+    /// quantity the new list does not offer is cleared.
+    void FillNailQuantities();
+    /// The hardware that fits the member.
+    void FillHardware();
+
+    /// Entering the tab.
     void Entered();
+    /// A row of a list chosen; 0 is the first entry, -1 none. A row beyond the list (a text
+    /// a design file brought that the list lacks) changes nothing.
+    void ChooseNailSize(int row);
+    void ChooseNailQty(int row);
+    void ChooseSuppHW(int row);
+    void ChooseSHWQty(int row);
     void SetNailLocation(int location);
     void SetSupplementalHardware(bool on);
-    /// The test button. The connection check is not available yet.
+    /// The test button.
     void Test();
     /// A new calculation makes the last test stale.
     void ResultsChanged();
-    /// The texts a design file carries, before and after it is read.
+
+    /// The outcome of the last test since the label last showed "NOT TESTED".
+    std::optional<ConnectionResult> lastResult;
+
+    /// The texts a design file carries.
     DesignFileExtras Extras() const;
-    void RestoreFrom(const DesignFileExtras& x, const DesignState& s);
+    /// What a design file held besides the design state, kept for RestoreFrom.
+    void FileRead(const DesignFileExtras& x);
+    /// Puts a reopened design's choices back: the hardware tick follows the file, and a file
+    /// without hardware leaves none behind.
+    void RestoreFrom();
 
   private:
+    void NotTested();
+    /// Cells of the nail row whose description the nail-size box shows; empty when none.
+    QStringList NailRow() const;
+    QStringList HardwareRow(const QString& shown) const;
+    void FillHardwareQuantities(const QStringList& row);
+
     MainPresenter& main_;
+    QStringList nailItems_, hardwareItems_;
+    DesignFileExtras read_;
+    // The nail location a reopened design was tested with; the file holds only its value.
+    int openedNailLocation_ = 0;
 };
 
 }  // namespace plx

@@ -1,5 +1,6 @@
 #include "shell/designsession.h"
 
+#include "catalogue/compaction.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
 #include "engine/headercheck.h"
@@ -17,7 +18,6 @@ DesignSession::DesignSession(Session& r, Messages& m, Dialogs& d)
     : run(r), s(r.state), db(*r.db), msg(m), dialogs(d), lists(*r.db, r.state) {
     lists.onResultsInvalidated = [this] {
         checkTable.clear();
-        checkTable.setCaption(QString());
         solutionGrid.clear();
         solutionGrid.setCaption(QString());
     };
@@ -64,10 +64,38 @@ bool DesignSession::Save(const QString& path, const DesignFileExtras& extras) {
     return false;
 }
 
-bool DesignSession::DeriveWindLoad() {
-    // Wisconsin's load is fixed. The computations of the other codes (UBC, IBC, BOCA, SBCCI)
-    // come with their wind dialogs; until then the load typed in the psf box stands.
-    return false;
+WindOutcome DesignSession::DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded) {
+    if (IsUbcCode(s.BuildingCode)) return VerifyRequiredDataUBC(db, s, msg, boxes);
+    if (IsAsceCode(s.BuildingCode))
+        return VerifyRequiredData(db, s, msg, boxes, pressureCalcNeeded);
+    return WindOutcome::Incomplete;
+}
+
+std::optional<ConnectionResult> DesignSession::TestConnection() {
+    try {
+        DesignState trial = s;
+        trial.SHWValue = DurationAdjustedHardware(s.BendingDurationFactor, s.SHWValue);
+        const ConnectionResult r = EvaluateConnection(trial);
+        s.SHWValue = trial.SHWValue;
+        s.CheckOutcome = r.passed ? Outcome::Pass : Outcome::Fail;
+        return r;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - cmdTestClick"),
+                 QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+bool DesignSession::CompactDB() {
+    const QString temp = run.inst.dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
+    try {
+        CompactDatabase(run.db, run.inst.DatabasePath, temp, run.inst.DbPassword);
+        return true;
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - CompactDB"),
+                 QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 bool DesignSession::VerifyCalcInfo() {
@@ -105,7 +133,6 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
     MemberData& m = s.member;
     CalculationResult result;
     checkTable.clear();
-    checkTable.setCaption(QString());
     solutionGrid.clear();
     try {
         if (!VerifyCalcInfo()) return result;
@@ -191,20 +218,24 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
         // The ply count stands between "(Plies: " and the closing ")".
         const int at = desc.lastIndexOf(QStringLiteral("(Plies: "));
         const QString pliesText = at < 0 ? QString() : desc.mid(at + 8, desc.size() - at - 9);
-        m.Depth = ParseNumber(caption).value_or(0);
-        m.Width = ParseNumber(widthPart).value_or(0);
-        m.Plies = ToInt16(ParseNumber(pliesText).value_or(0));
+        const double depth = ParseNumber(caption).value_or(0);
+        const double width = ParseNumber(widthPart).value_or(0);
+        const qint16 plies = ToInt16(ParseNumber(pliesText).value_or(0));
         const qint16 productId =
             ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
-        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
-                         GetDepthID(db, m.Depth), m.Plies)) {
+        // A refused cell leaves the design as it was: the check table still shows that size.
+        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, width), GetDepthID(db, depth),
+                         plies)) {
             msg.show(MsgIcon::Information, QStringLiteral("No Solution Available"),
                      QStringLiteral("There is no solution available for this configuration."));
             return false;
         }
+        m.Depth = depth;
+        m.Width = width;
+        m.Plies = plies;
         LoadProductSpec(db, s, productId);
-        checkTable.setCaption(CheckCaption());
         checkTable.clear();
+        checkTable.setCaption(CheckCaption());
         CheckSize();
         MarkFailedRows(checkTable);
         return true;
@@ -213,6 +244,26 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
                  QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+std::pair<int, int> DesignSession::SolutionCellOfDesign() const {
+    // The inverse of CheckSolutionCell's reading: a row names product, width and plies, a
+    // column caption the depth.
+    const MemberData& m = s.member;
+    int column = -1;
+    for (int c = 2; c < solutionGrid.columnCount(); ++c)
+        if (solutionGrid.column(c).caption == NumText(m.Depth) + kInch) column = c;
+    if (column < 0) return {-1, -1};
+    const QString id = NumText(s.product.ProductTypeID);
+    const QString width = NumText(m.Width) + kInch + QLatin1Char(' ');
+    const QString plies = QStringLiteral("(Plies: ") + NumText(m.Plies) + QLatin1Char(')');
+    for (int r = 0; r < solutionGrid.rowCount(); ++r) {
+        const QString desc = solutionGrid.cell(r, QStringLiteral("Product_Desc"));
+        if (solutionGrid.cell(r, QStringLiteral("Product_ID")) == id && desc.startsWith(width) &&
+            desc.endsWith(plies))
+            return {r, column};
+    }
+    return {-1, -1};
 }
 
 }  // namespace plx

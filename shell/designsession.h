@@ -6,15 +6,21 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "catalogue/selection.h"
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
+#include "engine/connection.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
+#include "reports/report.h"
+#include "shell/printinfopresenter.h"
 #include "shell/session.h"
+#include "wind/windload.h"
 
 namespace plx {
 
@@ -77,11 +83,34 @@ class DesignSession {
     /// A depth cell of the solution grid: checks that combination in full. Returns whether a
     /// size was checked.
     bool CheckSolutionCell(int row, int column);
+    /// The solution grid's cell (row, column) of the combination the design holds (product,
+    /// width, plies, depth); {-1, -1} when the grid lists no such cell.
+    std::pair<int, int> SolutionCellOfDesign() const;
 
-    /// The building code's wind-load computation, run when a value it depends on changes.
-    /// Wisconsin's load is fixed; the other codes' computations are not available yet, so the
-    /// typed load stands. Returns whether a load was derived.
-    bool DeriveWindLoad();
+    /// The building code's wind-load computation, run when a value it depends on changes:
+    /// UBC's, or the ASCE 7 one for IBC, BOCA and SBCCI, writing into `boxes`. Wisconsin's
+    /// load is fixed and any other code has none: Incomplete, nothing written.
+    WindOutcome DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded);
+
+    /// The texts the report dialog last confirmed; they last for the run.
+    ReportInfo reportInfo;
+    /// The report of the checked combination on pages of `pageSize` inches. Pieces that could
+    /// not be read are left out and named in one message; the report still comes out.
+    Report ComposeReport(const ReportTexts& texts, const ReportRequest& request,
+                         QSizeF pageSize = QSizeF(8.5, 11));
+    /// Composes the report and writes it as a PDF file, atomically. A failure is reported.
+    bool WriteReport(const QString& path, const ReportTexts& texts, const ReportRequest& request);
+    /// The end-connection test over the fasteners the connections tab put into the design
+    /// state (NailSize, NailQTY, SHWValue, SHWQty): hardware converted for a 1.33 load
+    /// duration, capacity against the end reaction, CheckOutcome set. A failure is reported
+    /// as "Unexpected Error - cmdTestClick" and gives nullopt; nothing is changed then.
+    std::optional<ConnectionResult> TestConnection();
+
+    /// On close: empties the search's scratch table, closes the catalogue and rebuilds it
+    /// into "Temp.mdb" in the database folder, which then replaces it. A failure is reported
+    /// as "Unexpected Error - CompactDB" and leaves the old database usable. The catalogue is
+    /// closed afterwards either way; nothing may use it after this call.
+    bool CompactDB();
 
     /// "Structural Check (1.75" x 9.25" 1.9E LVL (Plies: 1))" for the design's size.
     QString CheckCaption() const;

@@ -1,5 +1,7 @@
 #include "shell/headless.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
+#include "shell/winddialogpresenter.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -91,11 +94,62 @@ std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
     return o;
 }
 
-/// Opens a design as the toolbar's Open does and enters the calculations tab.
-bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
+/// What --wind derived, for the JSON output.
+struct WindReport {
+    bool ran = false;
+    bool derived = false;
+    QJsonArray messages;
+};
+
+/// The code's wind derivation: the wind dialog reopened as "Return to Building Code Info"
+/// does and closed with "Finished"; for Wisconsin the Wisconsin choice. Returns whether the
+/// member tab is usable afterwards.
+bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& msg,
+                WindReport& report) {
+    report.ran = true;
+    const int before = msg.shown.size();
+    const QString c = p.s.BuildingCode.toUpper();
+    if (c == QLatin1String("WISCONSIN")) {
+        p.code.ChooseWisconsin();
+    } else if (IsUbcCode(c) || IsAsceCode(c)) {
+        for (const char* name : {"frmASCE", "frmUBC"})
+            dialogs.scripts[QString::fromLatin1(name)] = [](DialogPresenter& d) {
+                return static_cast<WindDialogPresenter&>(d).Finished() ? DialogResult::Accepted
+                                                                       : DialogResult::Cancelled;
+            };
+        p.code.ReturnToBuildingCodeInfo();
+    } else {
+        msg.show(MsgIcon::Critical, QStringLiteral("Error"),
+                 QStringLiteral("The building code \"") + p.s.BuildingCode +
+                     QStringLiteral("\" has no wind load to derive."));
+    }
+    for (int i = before; i < msg.shown.size(); ++i)
+        report.messages.append(
+            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    report.derived = p.form.tabEnabled[kTabInformation] && p.code.form.windVerified &&
+                     (IsUbcCode(c) || IsAsceCode(c) || c == QLatin1String("WISCONSIN"));
+    if (!report.derived) return false;
+    // The boxes the derivation filled go into the design, as leaving them would.
+    p.UpdateCalculationsTab();
+    return true;
+}
+
+QJsonObject WindJson(const DesignState& s, const WindReport& r) {
+    return QJsonObject{
+        {"code", s.BuildingCode},         {"derived", r.derived},
+        {"wind_load", s.WindLoad},        {"deflection_pressure", s.DeflectionPressure},
+        {"wind_load_plf", s.WindLoadPLF}, {"calculated_wind_load", s.CalculatedWindLoad},
+        {"messages", r.messages}};
+}
+
+/// Opens a design as the toolbar's Open does and enters the calculations tab; with `wind`
+/// the code's wind load is derived first.
+bool OpenForCalculation(MainPresenter& p, RecordingMessages& msg, const QString& file, bool wind,
+                        ScriptedDialogs& dialogs, WindReport& report) {
     try {
         p.Load();
         if (!p.OpenDesign(file, true)) return false;
+        if (wind && !DeriveWind(p, dialogs, msg, report)) return false;
         // A wind load outside its limits sends the window back once; the designer then
         // enters the calculations tab again.
         p.SelectTab(kTabCalculations);
@@ -110,16 +164,18 @@ bool OpenForCalculation(MainPresenter& p, Messages& msg, const QString& file) {
 
 /// A file that could not be read: its messages on standard error (in text mode they are
 /// there already) and, with --json, an object that says so.
-void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg) {
+void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg,
+                      const QJsonObject& wind) {
     if (!o.json) return;
     for (const auto& m : msg.shown)
         Err(file + QStringLiteral(": ") + m.title + QStringLiteral(": ") + m.text);
-    Out(QString::fromUtf8(
-        QJsonDocument(QJsonObject{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}})
-            .toJson(QJsonDocument::Compact)));
+    QJsonObject obj{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}};
+    if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
+    Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
 }
 
-using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file)>;
+using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const QString& file,
+                                     const QJsonObject& wind)>;
 
 /// Opens the catalogue, then each design on a fresh design state as the toolbar's Open does,
 /// up to the calculations tab; `body` calculates and prints it and gives its status (0, 1 or
@@ -138,11 +194,14 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
         DesignSession design(ses, msg, dialogs);
         design.Reset();  // a fresh design per file, as a newly started program has
         MainPresenter p(design);
-        if (!OpenForCalculation(p, msg, file)) {
-            ReportUnreadable(o, name, msg);
+        WindReport wind;
+        const bool opened = OpenForCalculation(p, msg, file, o.wind, dialogs, wind);
+        const QJsonObject windJson = wind.ran ? WindJson(p.s, wind) : QJsonObject();
+        if (!opened) {
+            ReportUnreadable(o, name, msg, windJson);
             status = std::max<int>(status, kExitBadInput);
         } else {
-            status = std::max(status, body(p, msg, name));
+            status = std::max(status, body(p, msg, name, windJson));
         }
         // The catalogue, not the design, failed: busy, damaged or not writable.
         if (ses.db->fault() != DbFault::None) status = kExitEnvironment;
@@ -151,38 +210,127 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     return status;
 }
 
-/// PASS only when a valid combination was checked and every one of its rows passed.
-QString Verdict(bool pass, bool allPassed) {
-    return pass && allPassed ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+/// PASS only when a valid combination was checked, every one of its rows passed and the
+/// connection test, when it ran, did not fail.
+QString Verdict(bool pass, bool allPassed, bool connectionFailed) {
+    return pass && allPassed && !connectionFailed ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+}
+
+/// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
+/// --report folder for several (or when the path is a folder).
+QString ReportPath(const HeadlessOptions& o, const QString& file) {
+    const bool folder = o.report.endsWith(QLatin1Char('/')) || QFileInfo(o.report).isDir();
+    if (o.files.size() == 1 && !folder) return o.report;
+    QDir().mkpath(o.report);
+    return QDir(o.report).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+/// The report dialog answered with the command line's texts and "Print", written as a PDF
+/// (after the connection test has run, when the design holds a choice). 0 when written, 1 when
+/// there was nothing to print, 3 when the file could not be written.
+int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written) {
+    auto* dialogs = dynamic_cast<ScriptedDialogs*>(&p.session.dialogs);
+    if (!dialogs) return 1;
+    dialogs->scripts.insert(QStringLiteral("frmPrintInfo"), [&o](DialogPresenter& d) {
+        auto& info = static_cast<PrintInfoPresenter&>(d);
+        info.SetMemberInfo(o.memberInfo);
+        info.form.txtProjInfo = o.projectInfo;
+        info.Print();
+        return DialogResult::Accepted;
+    });
+    const auto order = p.Print();
+    if (!order) return 1;
+    const QString path = ReportPath(o, file);
+    if (!p.session.WriteReport(path, p.CollectReportTexts(), order->request)) return 3;
+    written = path;
+    return 0;
+}
+
+}  // namespace
+
+namespace {
+
+struct ConnectionReport {
+    QString result = QStringLiteral("NOT TESTED");
+    std::optional<ConnectionResult> values;
+    QJsonArray messages;
+};
+
+/// The connection test as the tab's button runs it, when the design file held a choice and the
+/// calculation enabled the tab.
+ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
+    ConnectionReport out;
+    const DesignState& s = p.s;
+    const ConnectionsForm& f = p.conn.form;
+    const bool nails = !f.cboNailSize.trimmed().isEmpty() && s.NailQTY != 0;
+    const bool hardware = f.chkSHW && !f.cboSuppHW.trimmed().isEmpty();
+    if (!(nails || hardware) || !p.form.tabEnabled[kTabConnections]) return out;
+    const qsizetype before = msg.shown.size();
+    p.SelectTab(kTabConnections);
+    p.conn.Test();
+    out.result = p.conn.form.lblTest;
+    out.values = p.conn.lastResult;
+    for (qsizetype i = before; i < msg.shown.size(); ++i)
+        out.messages.append(
+            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    return out;
 }
 
 }  // namespace
 
 int RunCheck(const HeadlessOptions& o) {
     return ForEachDesign(
-        o, false, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+        o, false,
+        [&o](MainPresenter& p, RecordingMessages& msg, const QString& file,
+             const QJsonObject& wind) {
             const DesignSession& ses = p.session;
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
             const bool allPassed = AllRowsPassed(ses.checkTable);
+            const ConnectionReport conn = RunConnectionTest(p, msg);
+            const bool connFailed = conn.result == QLatin1String("FAILED");
+            int status = pass && allPassed && !connFailed ? 0 : 1;
+            QString report;
+            if (!o.report.isEmpty() && WriteReport(o, p, file, report) == 3) status = 3;
             if (o.json) {
                 QJsonObject obj{{"file", file},
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", allPassed},
-                                {"verdict", Verdict(pass, allPassed)},
+                                {"verdict", Verdict(pass, allPassed, connFailed)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
+                if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
+                if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
+                QJsonObject c{{"result", conn.result},
+                              {"capacity", QJsonValue()},
+                              {"demand", QJsonValue()},
+                              {"messages", conn.messages}};
+                if (conn.values) {
+                    c.insert("capacity", static_cast<double>(conn.values->capacity));
+                    c.insert("demand", ParseNumber(NumText(conn.values->demand)).value_or(0));
+                }
+                obj.insert("connection", c);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
                 Out(QStringLiteral("File: ") + file);
+                if (!wind.isEmpty())
+                    Out(QStringLiteral("Wind load: ") + NumText(p.s.WindLoad) +
+                        QStringLiteral(" psf (") + p.s.BuildingCode + QStringLiteral(")"));
                 PrintTable(ses.checkTable);
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));
+                QString line = QStringLiteral("Connection: ") + conn.result;
+                if (conn.values)
+                    line += QStringLiteral(" (capacity %1 lb, demand %2 lb)")
+                                .arg(conn.values->capacity)
+                                .arg(NumText(conn.values->demand));
+                Out(line);
+                if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
                 Out(QString());
             }
-            return static_cast<int>(pass && allPassed ? kExitPassed : kExitFailed);
+            return status;
         });
 }
 
@@ -239,7 +387,8 @@ QString FilterValueError(const QString& option, const QString& value, bool whole
 int RunSearch(const HeadlessOptions& o) {
     // The search writes its table, so it takes the single-instance lock.
     return ForEachDesign(
-        o, true, [&o](MainPresenter& p, RecordingMessages& msg, const QString& file) {
+        o, true,
+        [&o](MainPresenter& p, RecordingMessages& msg, const QString& file, const QJsonObject&) {
             DesignSession& ses = p.session;
             SelectionLists& l = ses.lists;
             try {
@@ -290,7 +439,7 @@ int RunSearch(const HeadlessOptions& o) {
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", AllRowsPassed(ses.checkTable)},
-                                {"verdict", Verdict(pass, AllRowsPassed(ses.checkTable))},
+                                {"verdict", Verdict(pass, AllRowsPassed(ses.checkTable), false)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));

@@ -17,14 +17,21 @@ enum ExitStatus {
 struct HeadlessOptions {
     QString iniPath;
     bool json = false;
+    // --check --wind: derive the wind load from the design's code before calculating.
+    bool wind = false;
     QStringList files;
     QStringList names;  // how each file is named in the output (empty: as in `files`)
     // --search filters: empty or "all" means every row
     QString products, widths, plies, depths;
+    // --check --report: a PDF file, or a folder that gets NAME.pdf per design
+    QString report;
+    QString memberInfo, projectInfo;
 };
 
-/// --check: per file, the check table's caption, rows and outcome. The exit status is the
-/// worst of all files (ExitStatus).
+/// --check: per file (with `wind`, after the code's wind dialog derived the load afresh), the
+/// check table's caption, rows and outcome. With `report` each design's report is written as a
+/// PDF after the check and the connection test. The exit status is the worst of all files
+/// (ExitStatus); a report that cannot be written gives 3.
 int RunCheck(const HeadlessOptions& o);
 
 /// --search: the solution grid and the cheapest passing combination's check table.

@@ -1,5 +1,6 @@
 #include "shell/mainpresenter.h"
 
+#include "settings/settingspresenter.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -33,6 +34,12 @@ void MainPresenter::Load() {
     member.ShowConstants();
     session.lists.FillProductList();
     session.lists.FillPliesList();
+    try {
+        conn.FillNailSizes();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - cboNailSize"),
+                 QString::fromUtf8(e.what()));
+    }
     Changed();
 }
 
@@ -97,8 +104,7 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
         session.lists.FillProductList();
         session.lists.FillPliesList();
     });
-    conn.form.cboNailSize = extras.NailType;
-    conn.form.cboSuppHW = extras.SHWManuf;
+    conn.FileRead(extras);
     if (ok) {
         try {
             RestoreFormValues();
@@ -118,6 +124,10 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
 }
 
 void MainPresenter::RestoreFormValues() {
+    // The opened design's own load stands until its code's computation runs again, and its
+    // code's wind dialog is at hand.
+    code.form.windVerified = true;
+    code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
     member.RestoreBoxes();
     // Whether or not the height's leave rule runs below, a file's height gets the box's limits,
     // so the window and the command line check the same member.
@@ -138,7 +148,8 @@ void MainPresenter::RestoreFormValues() {
         if (d >= 0) lists.tick(lists.depths, d, true);
     }
     member.ShowSize();
-    conn.RestoreFrom(conn.Extras(), s);
+    conn.RestoreFrom();
+    conn.FillNailQuantities();
     form.tabEnabled[kTabInformation] = true;
     member.LeaveColHeight();
     member.LeaveTribWidth();
@@ -159,14 +170,23 @@ bool MainPresenter::SaveDesign(const QString& path) {
 }
 
 void MainPresenter::BuildingCodeStep() {
-    const QString c = s.BuildingCode.toUpper();
-    if (c == QLatin1String("UBC") || c == QLatin1String("IBC") || c == QLatin1String("BOCA") ||
-        c == QLatin1String("SBCCI"))
-        session.DeriveWindLoad();
+    if (!IsUbcCode(s.BuildingCode) && !IsAsceCode(s.BuildingCode)) return;
+    const WindOutcome r = session.DeriveWindLoad(code.boxes(), code.form.blnPressureCalcNeeded);
+    // Incomplete inputs write nothing and leave the load as it was; a refused computation
+    // leaves a load that is not the code's.
+    if (r == WindOutcome::Derived)
+        code.form.windVerified = true;
+    else if (r != WindOutcome::Incomplete)
+        code.form.windVerified = false;
 }
 
 void MainPresenter::UpdateCalculationsTab() {
     const MemberForm& f = member.form;
+    if (!code.form.windVerified) {
+        form.tabEnabled[kTabCalculations] = false;
+        Changed();
+        return;
+    }
     for (const QString* box :
          {&f.txtColHeight, &f.txtTribWidth, &f.txtAxialComp, &f.txtULengthb, &f.txtULengthd})
         if (box->trimmed().isEmpty()) {
@@ -236,8 +256,59 @@ bool MainPresenter::MayPrint() {
     return false;
 }
 
+std::optional<MainPresenter::PrintOrder> MainPresenter::Print() {
+    if (!MayPrint()) return std::nullopt;
+    PrintInfoPresenter dialog(session.reportInfo, s, session.checkTable, conn.form.lblTest);
+    dialog.Load();
+    if (session.dialogs.exec(dialog) != DialogResult::Accepted ||
+        dialog.choice == PrintInfoPresenter::Choice::None)
+        return std::nullopt;
+    return PrintOrder{dialog.choice == PrintInfoPresenter::Choice::Preview, dialog.request()};
+}
+
+ReportTexts MainPresenter::CollectReportTexts() const {
+    const MemberForm& m = member.form;
+    const DiagramForm& d = member.diagram;
+    const ConnectionsForm& c = conn.form;
+    ReportTexts t;
+    t.txtTribWidth = m.txtTribWidth;
+    t.txtWLpsf = code.form.txtWLpsf;
+    t.fraAxialCompCaption = m.fraAxialCompCaption;
+    t.txtAxialComp = m.txtAxialComp;
+    t.lblLoadUnit = m.lblLoadUnit;
+    t.txtULengthb = m.txtULengthb;
+    t.txtULengthd = m.txtULengthd;
+    t.lblAxialLoad = d.lblAxialLoad;
+    t.lblColHeight = d.lblColHeight;
+    t.lblColWidth = d.lblColWidth;
+    t.lblColDepth = d.lblColDepth;
+    t.lblTribWidth = d.lblTribWidth;
+    t.cboNailQty = c.cboNailQty;
+    t.cboNailSize = c.cboNailSize;
+    t.toenail = c.nailLocation == 0;
+    t.chkSHW = c.chkSHW;
+    t.cboSHWQty = c.cboSHWQty;
+    t.cboSuppHW = c.cboSuppHW;
+    t.lblTest = c.lblTest;
+    return t;
+}
+
+void MainPresenter::Defaults() {
+    SettingsPresenter dialog(session.db, s, msg, kAppTitle);
+    try {
+        dialog.Load();
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - frmSettings"),
+                 QString::fromUtf8(e.what()));
+        return;
+    }
+    session.dialogs.exec(dialog);
+    SettingsClosed();
+}
+
 void MainPresenter::SettingsClosed() {
     if (s.SettingsChanged && session.checkTable.rowCount() > 0) session.checkTable.clear();
+    if (s.SettingsChanged) member.ShowConstants();
     try {
         session.lists.FillProductList();
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "shell/buildingcodepresenter.h"
 #include "shell/calculationspresenter.h"
@@ -72,6 +73,17 @@ class MainPresenter {
     void BuildingCodeStep();
     /// Print: whether the report may be shown; otherwise says why.
     bool MayPrint();
+    /// What the report dialog decided: the printer or the preview, and the report's texts.
+    struct PrintOrder {
+        bool preview = false;
+        ReportRequest request;
+    };
+    /// Print: the report dialog, when there is something to print. Empty when cancelled.
+    std::optional<PrintOrder> Print();
+    /// The texts the window's controls show that the report prints.
+    ReportTexts CollectReportTexts() const;
+    /// "Defaults" and "&System Default Settings": the settings dialog, then SettingsClosed.
+    void Defaults();
     /// Defaults closed: results are stale when the constants changed.
     void SettingsClosed();
     /// Empties the check table and the solution list.

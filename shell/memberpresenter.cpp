@@ -170,6 +170,27 @@ void MemberPresenter::Refuse(Box box, const LengthError& e) {
     main_.msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"),
                    QString::fromUtf8(e.what()) +
                        QStringLiteral("  Type a length such as 10, 10' 6\" or 10 6 1/2."));
+    // A refused text never stays: left in the box it would be taken as the text the box was
+    // entered with, and leaving again would keep it beside a design value it does not show.
+    // The box gets back the text it held when entered, which is what the design still holds.
+    switch (box) {
+        case Box::ColHeight:
+            form.txtColHeight = form.strTxtColHeightGotFocusValue;
+            diagram.lblColHeight = form.txtColHeight.trimmed();
+            break;
+        case Box::TribWidth:
+            form.txtTribWidth = form.strTxtTribWidthGotFocusValue;
+            diagram.lblTribWidth = form.txtTribWidth.trimmed();
+            break;
+        case Box::ULengthb:
+            form.txtULengthb = form.lengthGotFocusValue;
+            break;
+        case Box::ULengthd:
+            form.txtULengthd = form.lengthGotFocusValue;
+            break;
+        default:
+            break;
+    }
     focus(box);
 }
 
@@ -440,7 +461,10 @@ void MemberPresenter::Entered() {
     const QString word = MemberTypeWord(s.member.MemberType);
     if (form.cboCDComp.trimmed().isEmpty()) FillDurationLists();
     s.DeflectionPressure = s.WindLoad * 0.7;
-    if (s.WindLoad > 0) main_.code.SetWLpsfText(NumText(RoundHalfEven(s.WindLoad, 1)));
+    if (s.WindLoad > 0) {
+        main_.code.form.txtWLpsfVisible = true;
+        main_.code.SetWLpsfText(NumText(RoundHalfEven(s.WindLoad, 1)));
+    }
     // A box text the length parser refuses stays as it is; its own leave rule says why.
     if (!form.txtTribWidth.trimmed().isEmpty()) {
         try {

@@ -89,7 +89,8 @@ class MemberPresenter {
     void Entered();
     /// Sends the focus to a box and selects its text.
     void focus(Box box);
-    /// Says why a length text was refused and sends the focus back to its box.
+    /// Says why a length text was refused, puts back the text the box held when entered and
+    /// sends the focus back to it.
     void Refuse(Box box, const LengthError& e);
 
   private:

@@ -50,12 +50,45 @@ QString NumText(double v) {
     return mant + exp;
 }
 
+namespace {
+
+// When the 15-significant-digit text of v lies exactly half way at `places`, the even neighbour
+// of that text; otherwise nothing. Halves are a decimal notion: 2.675 is a half here although
+// its nearest double lies a hair below it.
+std::optional<double> DecimalHalf(double v, int places) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.14e", v);  // [-]d.dddddddddddddde[+-]xx
+    const char* p = buf;
+    const bool neg = *p == '-';
+    if (neg) ++p;
+    char digits[15];
+    int n = 0;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && n < 15) digits[n++] = *p;
+    if (n != 15 || *p != 'e') return std::nullopt;
+    const int exponent = std::atoi(p + 1);
+    const int cut = exponent + places + 1;  // first digit past the rounded place
+    if (cut < 0 || cut >= 15 || digits[cut] != '5') return std::nullopt;
+    for (int i = cut + 1; i < 15; ++i)
+        if (digits[i] != '0') return std::nullopt;
+    long long kept = 0;
+    for (int i = 0; i < cut; ++i) kept = kept * 10 + (digits[i] - '0');
+    if (kept % 2 != 0) ++kept;
+    char out[64];
+    std::snprintf(out, sizeof out, "%s%llde-%d", neg ? "-" : "", kept, places);
+    const double r = std::strtod(out, nullptr);
+    return r == 0 ? 0.0 : r;
+}
+
+}  // namespace
+
 double RoundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
     if (places < 0) places = 0;
-    // Fast path: when the scaled value is clearly away from a half, its nearest whole number is
-    // that of the exact value, and n / 10^p is the double nearest to the decimal result (both
-    // operands exact, the division correctly rounded), as the formatted path would give.
+    // Fast path: when the scaled value is clearly away from a half, neither it nor its
+    // 15-digit text can be one, so its nearest whole number is that of the exact value, and
+    // n / 10^p is the double nearest to the decimal result (both operands exact, the division
+    // correctly rounded), as the formatted path would give.
     static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     if (places <= 10) {
         const double scale = kPow10[places];
@@ -64,14 +97,15 @@ double RoundHalfEven(double v, int places) {
             const double fl = std::floor(x);
             const double dist = std::fabs(x - fl - 0.5);
             const double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
-            if (dist > 8 * ulp + 1e-300) {
+            if (dist > 8 * ulp + 1e-14 * std::fabs(x) + 1e-300) {
                 const double n = x - fl > 0.5 ? fl + 1 : fl;
                 const double r = n / scale;
                 return r == 0 ? 0.0 : r;
             }
         }
     }
-    // glibc formats from the exact binary value and breaks exact ties to even.
+    if (auto half = DecimalHalf(v, places)) return *half;
+    // Not a decimal half: nearest, as glibc formats from the exact binary value.
     char buf[512];
     const CNumericLocale c;
     std::snprintf(buf, sizeof buf, "%.*f", places, v);
@@ -80,6 +114,9 @@ double RoundHalfEven(double v, int places) {
 }
 
 QString FormatFixed(double v, int decimals) {
+    // Rounded first so that a decimal half goes to the even neighbour here too; formatting
+    // the nearest double of a d-place decimal at d places gives that decimal.
+    if (std::isfinite(v)) v = RoundHalfEven(v, decimals);
     char buf[512];
     const CNumericLocale c;
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);

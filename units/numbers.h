@@ -22,11 +22,13 @@ class MathError : public std::runtime_error {
 /// large magnitudes.
 QString NumText(double v);
 
-/// Rounds to `places` decimals; an exact half goes to the even neighbour. The decision is made
-/// on the exact binary value (2.675 is below the half and gives 2.67).
+/// Rounds to `places` decimals; a half goes to the even neighbour. A half is decided on the
+/// value's 15-significant-digit text (as NumText writes it), not on its binary expansion:
+/// 2.675 gives 2.68 and 0.7125 gives 0.712; everything else rounds to nearest.
 double RoundHalfEven(double v, int places = 0);
 
-/// Fixed decimals ("#0.00" is FormatFixed(v, 2)): at least one digit before the point.
+/// Fixed decimals ("#0.00" is FormatFixed(v, 2)), rounded as RoundHalfEven: at least one digit
+/// before the point.
 QString FormatFixed(double v, int decimals);
 
 /// "#,##0.00": grouped thousands with ",", two decimals.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -18,7 +19,10 @@
 #include "shell/session.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
+#include "shell/ui/printinfodialog.h"
 #include "shell/ui/qtdialogs.h"
+#include "shell/ui/settingsdialog.h"
+#include "shell/ui/winddialog.h"
 
 namespace plx {
 
@@ -26,10 +30,12 @@ namespace {
 
 struct CommandLine {
     bool check = false, search = false, json = false, noSplash = false, help = false;
+    bool wind = false;
     QString iniPath;
     QStringList files;
     QStringList names;  // the files as the output names them
     QString products, widths, plies, depths;
+    QString report, memberInfo, projectInfo;
     QString error;
 };
 
@@ -59,6 +65,8 @@ CommandLine Parse(const QStringList& args, char** argv) {
             c.search = true;
         else if (a == QLatin1String("--json"))
             c.json = true;
+        else if (a == QLatin1String("--wind"))
+            c.wind = true;
         else if (a == QLatin1String("--no-splash"))
             c.noSplash = true;
         else if (a == QLatin1String("--ini"))
@@ -71,6 +79,12 @@ CommandLine Parse(const QStringList& args, char** argv) {
             value(c.plies);
         else if (a == QLatin1String("--depths"))
             value(c.depths);
+        else if (a == QLatin1String("--report"))
+            value(c.report);
+        else if (a == QLatin1String("--member-info"))
+            value(c.memberInfo);
+        else if (a == QLatin1String("--project-info"))
+            value(c.projectInfo);
         else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             c.help = true;
         else if (a.startsWith(QLatin1String("--")))
@@ -94,14 +108,20 @@ CommandLine Parse(const QStringList& args, char** argv) {
     if (c.error.isEmpty() && (c.check || c.search) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
                       .arg(c.check ? QStringLiteral("--check") : QStringLiteral("--search"));
+    if (c.error.isEmpty() && c.wind && !c.check)
+        c.error = QStringLiteral("--wind goes with --check.");
     if (c.error.isEmpty() && c.check && c.search)
         c.error = QStringLiteral("--check and --search cannot be combined.");
+    if (c.error.isEmpty() && !c.check &&
+        (!c.report.isEmpty() || !c.memberInfo.isEmpty() || !c.projectInfo.isEmpty()))
+        c.error = QStringLiteral("--report, --member-info and --project-info go with --check.");
     return c;
 }
 
 const char* kUsage =
     "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
-    "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--json] [--ini PATH]\n"
+    "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--wind] [--json] [--ini PATH]\n"
+    "              [--report OUT.pdf|FOLDER] [--member-info TEXT] [--project-info TEXT]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
     "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n"
     "The window needs a display; --check and --search need none.\n"
@@ -180,6 +200,13 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         return fail(*f);
     }
     QtDialogs dialogs;
+    RegisterWindDialogs(dialogs, session.inst);
+    dialogs.add(QStringLiteral("frmPrintInfo"), [](DialogPresenter& p, QWidget* parent) {
+        return new PrintInfoDialog(static_cast<PrintInfoPresenter&>(p), parent);
+    });
+    dialogs.add(QStringLiteral("frmSettings"), [](DialogPresenter& p, QWidget* parent) {
+        return new SettingsDialog(static_cast<SettingsPresenter&>(p), parent);
+    });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);
     MainWindow window(presenter, *messages);
@@ -221,16 +248,28 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
     if (cl.check || cl.search) {
-        QCoreApplication app(argc, argv);
+        // A report measures and paints text, which needs the GUI part of Qt, never a screen.
+        std::unique_ptr<QCoreApplication> app;
+        if (!cl.report.isEmpty()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
         HeadlessOptions o;
         o.iniPath = cl.iniPath;
         o.json = cl.json;
+        o.wind = cl.wind;
         o.files = cl.files;
         o.names = cl.names;
         o.products = cl.products;
         o.widths = cl.widths;
         o.plies = cl.plies;
         o.depths = cl.depths;
+        o.report = cl.report;
+        o.memberInfo = cl.memberInfo;
+        o.projectInfo = cl.projectInfo;
         return cl.check ? RunCheck(o) : RunSearch(o);
     }
     // An invisible window would never end and would hold the installation's lock.

@@ -25,13 +25,25 @@ void Compact(QTableView* v) {
     v->setWordWrap(false);
 }
 
-QWidget* Titled(const QString& title, QWidget* w) {
+// A tick list as tall as a whole number of rows: a row cut in half reads as a row missing.
+void WholeRows(QTableView* v, int rows) {
+    v->setFixedHeight(rows * kRowHeight + 2 * v->frameWidth());
+}
+
+// Rows the tick lists show: the product list has the frame's height to itself, the size lists
+// share it with their titles.
+constexpr int kProductRows = 5;
+constexpr int kSizeRows = 4;
+
+QWidget* Titled(const QString& title, QTableView* w) {
     auto* box = new QWidget;
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
     l->addWidget(new QLabel(title));
-    l->addWidget(w, 1);
+    WholeRows(w, kSizeRows);
+    l->addWidget(w);
+    l->addStretch(1);
     return box;
 }
 
@@ -82,7 +94,9 @@ CalculationsTab::CalculationsTab(CalculationsPresenter& p, DesignSession& sessio
     {
         auto* l = new QVBoxLayout(fraProducts);
         l->setContentsMargins(6, 4, 6, 6);
+        WholeRows(lstProducts, kProductRows);
         l->addWidget(lstProducts);
+        l->addStretch(1);
     }
     fraSize = new QGroupBox(QStringLiteral("Column Size"));
     fraSize->setObjectName(QStringLiteral("fraSize"));
@@ -194,6 +208,8 @@ void CalculationsTab::mirror(const CalculationsForm& f) {
         if (!f.calcTabEnabled[i]) tabCalcs->setTabEnabled(i, false);
     if (lblCheckCaption->text() != session_.checkTable.caption())
         lblCheckCaption->setText(session_.checkTable.caption());
+    static_cast<SolutionGridLook*>(grdSolutionList->model())
+        ->setCurrentSolution(f.currentSolutionRow, f.currentSolutionColumn);
     const int hl = f.highlightedProductRow;
     if (hl >= 0 && hl < session_.lists.products.rowCount())
         lstProducts->selectRow(hl);

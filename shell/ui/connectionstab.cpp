@@ -1,13 +1,16 @@
 #include "shell/ui/connectionstab.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace plx {
@@ -22,18 +25,24 @@ QComboBox* List(const QString& name) {
     return c;
 }
 
-/// Shows `text` as the list's text, adding it when the list does not hold it yet.
-void SetListText(QComboBox* c, const QString& text) {
-    if (text.isEmpty()) {
-        c->setCurrentIndex(-1);
-        return;
+/// Offers `items` and shows `text`, adding it when the list does not hold it (a design file may
+/// name a piece the catalogue lacks). Programmatic changes send no `activated` signal.
+void SetList(QComboBox* c, const QStringList& items, const QString& text, bool enabled) {
+    const QSignalBlocker block(c);
+    QStringList now;
+    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    if (now != items) {
+        c->clear();
+        c->addItems(items);
     }
-    int i = c->findText(text);
-    if (i < 0) {
+    int i = text.isEmpty() ? -1 : c->findText(text);
+    if (i < 0 && !text.isEmpty()) {
         c->addItem(text);
         i = c->count() - 1;
     }
+    if (i < 0 && !items.isEmpty() && items.first().isEmpty()) i = 0;
     if (c->currentIndex() != i) c->setCurrentIndex(i);
+    c->setEnabled(enabled);
 }
 
 }  // namespace
@@ -51,6 +60,7 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     cboNailQty = List(QStringLiteral("cboNailQty"));
     cboSuppHW = List(QStringLiteral("cboSuppHW"));
     cboSHWQty = List(QStringLiteral("cboSHWQty"));
+    cboSuppHW->view()->setTextElideMode(Qt::ElideNone);
     chkSHW = new QCheckBox(QStringLiteral("Use Supplemental Hardware"));
     chkSHW->setObjectName(QStringLiteral("chkSHW"));
     lblSuppInfo = new QLabel;
@@ -61,27 +71,34 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     lblTest->setObjectName(QStringLiteral("lblTest"));
     lblTest->setAlignment(Qt::AlignCenter);
     lblTest->setMinimumSize(180, 28);
-    lblTest->setStyleSheet(QStringLiteral(
-        "QLabel { background: #5a5a5a; color: white; font-weight: bold; border-radius: 3px; }"));
 
     auto* nails = new QGroupBox(QStringLiteral("Nail Information"));
     {
         auto* l = new QFormLayout(nails);
+        l->addRow(new QLabel(QStringLiteral("( Nail Size and Nail Quantity are per ply. )")));
         auto* where = new QHBoxLayout;
         where->addWidget(optNailLoc[0]);
         where->addWidget(optNailLoc[1]);
         where->addStretch();
-        l->addRow(QStringLiteral("Location:"), where);
+        l->addRow(new QLabel(QStringLiteral("Nail Value  (Toenail is default)")));
+        l->addRow(where);
         l->addRow(QStringLiteral("Nail Size:"), cboNailSize);
         l->addRow(QStringLiteral("Nails per Ply:"), cboNailQty);
     }
     auto* hardware = new QGroupBox(QStringLiteral("Supplemental Hardware"));
     {
-        auto* l = new QFormLayout(hardware);
-        l->addRow(chkSHW);
-        l->addRow(QStringLiteral("Hardware:"), cboSuppHW);
-        l->addRow(QStringLiteral("Quantity:"), cboSHWQty);
-        l->addRow(lblSuppInfo);
+        auto* l = new QVBoxLayout(hardware);
+        l->addWidget(chkSHW);
+        fraSHW = new QFrame;
+        fraSHW->setObjectName(QStringLiteral("fraSHW"));
+        fraSHW->setEnabled(false);
+        auto* f = new QFormLayout(fraSHW);
+        f->setContentsMargins(0, 0, 0, 0);
+        f->addRow(QStringLiteral("Hardware:"), cboSuppHW);
+        f->addRow(QStringLiteral("Quantity:"), cboSHWQty);
+        l->addWidget(fraSHW);
+        l->addWidget(lblSuppInfo);
+        l->addStretch();
     }
     auto* test = new QGroupBox(QStringLiteral("Connection Test"));
     {
@@ -91,8 +108,9 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
         l->addWidget(lblTest);
     }
     auto* top = new QHBoxLayout;
-    top->addWidget(nails, 1);
-    top->addWidget(hardware, 1);
+    // The hardware texts are long; their side gets the room.
+    top->addWidget(nails, 2);
+    top->addWidget(hardware, 3);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(10, 8, 10, 8);
     l->addLayout(top);
@@ -101,18 +119,34 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
 }
 
 void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind, const QString& tabCaption) {
-    SetListText(cboNailSize, f.cboNailSize);
-    SetListText(cboNailQty, f.cboNailQty);
-    SetListText(cboSuppHW, f.cboSuppHW);
-    SetListText(cboSHWQty, f.cboSHWQty);
-    chkSHW->setChecked(f.chkSHW);
-    if (!optNailLoc[f.nailLocation == 1 ? 1 : 0]->isChecked())
-        optNailLoc[f.nailLocation == 1 ? 1 : 0]->setChecked(true);
-    lblTest->setText(f.lblTest);
-    const QString word = MemberTypeWord(kind);
+    SetList(cboNailSize, f.nailSizeList, f.cboNailSize, f.nailBoxesEnabled);
+    SetList(cboNailQty, f.nailQtyList, f.cboNailQty, f.nailBoxesEnabled);
+    SetList(cboSuppHW, f.suppHWList, f.cboSuppHW, f.fraSHWEnabled);
+    cboSuppHW->setToolTip(f.cboSuppHW);
+    // The open list is as wide as its longest piece.
+    cboSuppHW->view()->setMinimumWidth(cboSuppHW->view()->sizeHintForColumn(0) + 24);
+    SetList(cboSHWQty, f.shwQtyList, f.cboSHWQty, f.fraSHWEnabled);
+    fraSHW->setEnabled(f.fraSHWEnabled);
+    {
+        const QSignalBlocker block(chkSHW);
+        chkSHW->setChecked(f.chkSHW);
+    }
+    QRadioButton* place = optNailLoc[f.nailLocation == 1 ? 1 : 0];
+    if (!place->isChecked()) {
+        const QSignalBlocker block(place);
+        place->setChecked(true);
+    }
     // End grain nailing is offered for studs only.
     optNailLoc[1]->setVisible(kind == MemberKind::Stud);
-    lblSuppInfo->setText(QStringLiteral("( Supplemental Hardware is per ") + word +
+    lblTest->setText(f.lblTest);
+    const char* colour = f.lblTest == QLatin1String("PASSED")   ? "#00d000"
+                         : f.lblTest == QLatin1String("FAILED") ? "#ff2020"
+                                                                : "white";
+    lblTest->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: %1; font-weight: bold; "
+                       "border-radius: 3px; }")
+            .arg(QLatin1String(colour)));
+    lblSuppInfo->setText(QStringLiteral("( Supplemental Hardware is per ") + MemberTypeWord(kind) +
                          QStringLiteral(". )"));
     cmdTest->setText(QStringLiteral("Test ") + tabCaption);
 }

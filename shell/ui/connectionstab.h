@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +25,7 @@ class ConnectionsTab : public QWidget {
     QRadioButton* optNailLoc[2];  // "Toenail", "End Grain"; both named optNailLoc
     QComboBox *cboNailSize, *cboNailQty, *cboSuppHW, *cboSHWQty;
     QCheckBox* chkSHW;
+    QFrame* fraSHW;  // the hardware boxes
     QLabel *lblSuppInfo, *lblTest;
     QPushButton* cmdTest;
 };

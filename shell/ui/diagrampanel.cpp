@@ -11,10 +11,10 @@ namespace plx {
 
 namespace {
 
-// Widths of the value labels' boxes: the height's box ends on the height dimension of the
-// conceptual picture, the tributary width's box is centred on its dimension.
+// Width of the height value's box: it ends on the height dimension of the conceptual picture.
 constexpr int kColHeightBox = 36;
-constexpr int kTribWidthBox = 96;
+
+const QString kMissingFrame = QStringLiteral("QLabel { border: 1px solid #c8c8c8; }");
 
 QLabel* Picture(const QString& name, const QRect& r, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -48,19 +48,24 @@ QLabel* TextLabel(const QString& name, bool value, QWidget* parent) {
     return l;
 }
 
-// Where the reference captions and the value labels stand for each member kind.
+// Where the reference captions and the value labels stand for each member kind. The
+// pictures are drawn to these places (data/pictures/*.svg): each caption and value sits on
+// its dimension line. The box widths put a centred value on the middle of its dimension and
+// end the load caption just left of the load arrow.
 struct Places {
     QPoint rtw, rch, tribWidth, colHeight;
     Qt::Alignment tribAlign, heightAlign;
+    int tribBox, loadBox;
 };
 
 const Places& PlacesFor(MemberKind kind) {
-    static const Places column{{72, 312},  {8, 176},         {503, 312},
-                               {432, 176}, Qt::AlignHCenter, Qt::AlignRight};
-    static const Places stud{{144, 312}, {8, 176},         {576, 312},
-                             {432, 176}, Qt::AlignHCenter, Qt::AlignRight};
-    static const Places header{{168, 168}, {93, 240},      {610, 176},
-                               {512, 240}, Qt::AlignRight, Qt::AlignLeft};
+    static const Places column{{72, 312},        {8, 176},       {503, 312}, {432, 176},
+                               Qt::AlignHCenter, Qt::AlignRight, 96,         108};
+    // The stud under design stands right of the picture's middle, under the caption's place.
+    static const Places stud{{144, 312},       {8, 176},       {576, 312}, {432, 176},
+                             Qt::AlignHCenter, Qt::AlignRight, 17,         142};
+    static const Places header{{168, 168},     {93, 240},     {610, 176}, {512, 240},
+                               Qt::AlignRight, Qt::AlignLeft, 96,         108};
     return kind == MemberKind::Stud ? stud : kind == MemberKind::Header ? header : column;
 }
 
@@ -84,9 +89,9 @@ DiagramPanel::DiagramPanel(const Installation& inst, QWidget* parent)
     imgGeneral_ = Picture(QStringLiteral("imgGeneral"), GeneralRect(), this);
     imgConcept_ = Picture(QStringLiteral("imgConcept"), ConceptRect(), this);
     imgXSection_ = Picture(QStringLiteral("imgXSection"), XSectionRect(), this);
-    // A missing picture leaves this thin frame empty.
-    for (QLabel* l : {imgGeneral_, imgConcept_})
-        l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c8c8c8; }"));
+    // A missing picture leaves a thin frame empty. A picture shown has none: the captions
+    // beside its edge run on past it, and a frame would cut through them.
+    for (QLabel* l : {imgGeneral_, imgConcept_}) l->setStyleSheet(kMissingFrame);
     lblRTW_ = TextLabel(QStringLiteral("lblRTW"), false, this);
     lblRCH_ = TextLabel(QStringLiteral("lblRCH"), false, this);
     lblRAL_ = TextLabel(QStringLiteral("lblRAL"), false, this);
@@ -102,10 +107,13 @@ void DiagramPanel::setPicture(QLabel* img, const QString& path, QString& shown, 
     shown = path;
     QImage pic;
     if (!path.isEmpty() && QFileInfo::exists(path)) pic.load(path);
+    const bool framed = img != imgXSection_;
     if (pic.isNull()) {
         img->clear();
+        if (framed) img->setStyleSheet(kMissingFrame);
         return;
     }
+    if (framed) img->setStyleSheet(QString());
     if (mirrored) pic = pic.mirrored(true, false);
     img->setPixmap(QPixmap::fromImage(
         pic.scaled(img->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -148,17 +156,14 @@ void DiagramPanel::mirror(const DiagramForm& f, const DesignState& s) {
     lblRAL_->setText(f.lblRAL);
     place(lblRTW_, at.rtw, Qt::AlignLeft, 0);
     place(lblRCH_, at.rch, Qt::AlignLeft, 0);
-    // The load arrow stands at the top middle of the member pictures; its labels sit left of
-    // it.
+    // The load arrow stands at the top of the member pictures; its labels sit left of it.
     lblAxialLoad_->setText(f.lblAxialLoad);
-    place(lblRAL_, GeneralRect().topLeft() + QPoint(0, 8), Qt::AlignRight,
-          GeneralRect().width() / 2 + 6);
-    place(lblAxialLoad_, ConceptRect().topLeft() + QPoint(0, 8), Qt::AlignRight,
-          ConceptRect().width() / 2 + 6);
+    place(lblRAL_, GeneralRect().topLeft() + QPoint(0, 8), Qt::AlignRight, at.loadBox);
+    place(lblAxialLoad_, ConceptRect().topLeft() + QPoint(0, 8), Qt::AlignRight, at.loadBox);
 
     lblTribWidth_->setText(f.lblTribWidth);
     lblColHeight_->setText(f.lblColHeight);
-    place(lblTribWidth_, at.tribWidth, at.tribAlign, kTribWidthBox);
+    place(lblTribWidth_, at.tribWidth, at.tribAlign, at.tribBox);
     place(lblColHeight_, at.colHeight, at.heightAlign, kColHeightBox);
 
     lblColDepth_->setText(f.lblColDepth);

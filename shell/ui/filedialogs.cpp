@@ -2,13 +2,16 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace plx {
 
 namespace {
 
-QString Run(QFileDialog& d) {
-    d.setDefaultSuffix(QStringLiteral("kpw"));
+/// A name typed without extension gets the filter's first one ("kpw" when it names none).
+QString Run(QFileDialog& d, const QString& filter) {
+    const auto m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    d.setDefaultSuffix(m.hasMatch() ? m.captured(1) : QStringLiteral("kpw"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }
@@ -19,7 +22,7 @@ QString QtFileDialogs::openFile(QWidget* parent, QString startDir, QString filte
     QFileDialog d(parent, QString(), startDir, filter);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::AnyFile);
-    return Run(d);
+    return Run(d, filter);
 }
 
 QString QtFileDialogs::saveFile(QWidget* parent, QString startDir, QString filter,
@@ -33,7 +36,7 @@ QString QtFileDialogs::saveFile(QWidget* parent, QString startDir, QString filte
         if (fi.dir().exists()) d.setDirectory(fi.absolutePath());
         d.selectFile(fi.fileName());
     }
-    return Run(d);
+    return Run(d, filter);
 }
 
 }  // namespace plx

@@ -1,12 +1,15 @@
 #include "shell/ui/helpwindow.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/session.h"
 
@@ -22,10 +25,39 @@ QString FindHelpFile(const Installation& inst, const QString& programDir) {
     return {};
 }
 
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
+    const int gap = 8;
+    const int roomRight = screen.right() - owner.right() - gap;
+    const int roomLeft = owner.left() - screen.left() - gap;
+    int x;
+    if (size.width() <= roomRight)
+        x = owner.right() + 1 + gap;
+    else if (size.width() <= roomLeft)
+        x = owner.left() - gap - size.width();
+    else if (roomRight >= roomLeft)
+        x = screen.right() + 1 - size.width();
+    else
+        x = screen.left();
+    const int y = std::min(owner.top(), screen.bottom() + 1 - size.height());
+    return {std::max(x, screen.left()), std::max(y, screen.top())};
+}
+
 HelpBrowser::HelpBrowser(QHelpEngine* engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("helpBrowser"));
-    setOpenExternalLinks(true);
+    // QTextBrowser hands a relative link of a qthelp:// page to the desktop, which knows no
+    // such scheme: links are followed here instead.
+    setOpenExternalLinks(false);
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
+}
+
+void HelpBrowser::follow(const QUrl& link) {
+    const QUrl target = source().resolved(link);
+    if (target.scheme() == QLatin1String("qthelp"))
+        setSource(target);
+    else
+        QDesktopServices::openUrl(target);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -78,8 +110,14 @@ HelpWindow::HelpWindow(const QString& qch, QWidget* owner) : QWidget(owner, Qt::
     // The table of contents is read in the background; open its first level once there.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
             [contents] { contents->expandToDepth(0); });
-    connect(contents, &QHelpContentWidget::linkActivated, browser_,
-            [this](const QUrl& u) { browser_->setSource(u); });
+    // One click on an entry opens its page, as Enter or a double click does.
+    const auto open = [this](const QUrl& u) {
+        if (u.isValid() && u != browser_->source()) browser_->setSource(u);
+    };
+    connect(contents, &QHelpContentWidget::linkActivated, browser_, open);
+    connect(contents, &QAbstractItemView::clicked, browser_, [this, open](const QModelIndex& i) {
+        if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(i)) open(item->url());
+    });
     split_ = new QSplitter;
     auto* split = split_;
     split->addWidget(contents);
@@ -92,6 +130,21 @@ HelpWindow::HelpWindow(const QString& qch, QWidget* owner) : QWidget(owner, Qt::
     if (home_.isValid()) browser_->setSource(home_);
     ok_ = home_.isValid();
     if (!ok_) error_ = QStringLiteral("The help file holds no pages.");
+}
+
+void HelpWindow::showBeside(QWidget* owner) {
+    if (!placed_ && owner) {
+        QScreen* screen = owner->screen();
+        const QRect area = screen ? screen->availableGeometry() : owner->frameGeometry();
+        // The frame of a window not yet shown is its inner size; its decorations are unknown
+        // until then, so the owner's stand in for them.
+        const QSize extra = owner->frameGeometry().size() - owner->geometry().size();
+        move(PlaceBeside(owner->frameGeometry(), size() + extra, area));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 HelpWindow::~HelpWindow() {

@@ -18,7 +18,13 @@ namespace plx {
 /// one under the base folder. "" when there is none.
 QString FindHelpFile(const Installation& inst, const QString& programDir);
 
-/// Shows qthelp:// pages from the help engine.
+/// Where a window of `size` goes beside `owner` (frame rectangles) on a screen's available
+/// area: to its right when it fits there, else to its left, else on the side with more room,
+/// kept on the screen; top edges level where the screen allows.
+QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen);
+
+/// Shows qthelp:// pages from the help engine. Links between pages open here; only links
+/// to other places (http, mailto ...) go to the desktop's handler.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
   public:
@@ -26,6 +32,7 @@ class HelpBrowser : public QTextBrowser {
     QVariant loadResource(int type, const QUrl& name) override;
 
   private:
+    void follow(const QUrl& link);
     QHelpEngine* engine_;
 };
 
@@ -43,6 +50,10 @@ class HelpWindow : public QWidget {
     QUrl homePage() const { return home_; }
     HelpBrowser* browser() const { return browser_; }
 
+    /// Shows the window; the first time beside `owner` rather than wherever the window
+    /// system puts a new window.
+    void showBeside(QWidget* owner);
+
   private:
     std::unique_ptr<QTemporaryDir> scratch_;
     QHelpEngine* engine_ = nullptr;
@@ -50,6 +61,7 @@ class HelpWindow : public QWidget {
     QSplitter* split_ = nullptr;
     QUrl home_;
     bool ok_ = false;
+    bool placed_ = false;
     QString error_;
 };
 

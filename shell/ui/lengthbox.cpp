@@ -7,10 +7,14 @@
 
 namespace plx {
 
-int FilterLengthKey(int key) {
+int FilterNumberKey(int key) {
     if (key == 8 || key == ' ' || key == '"' || key == '\'' || key == '.') return key;
     if (key >= '0' && key <= '9') return key;
     return 0;
+}
+
+int FilterLengthKey(int key) {
+    return key == '/' ? key : FilterNumberKey(key);
 }
 
 namespace {
@@ -43,7 +47,7 @@ bool LengthKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         key = t.at(0).unicode();
     }
     if (onKey_) onKey_();
-    return FilterLengthKey(key) == 0;
+    return filter_(key) == 0;
 }
 
 InputBox::InputBox(const QString& objectName, QWidget* parent) : QLineEdit(parent) {

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +25,7 @@
 #include "shell/ui/diagrampanel.h"
 #include "shell/ui/helpwindow.h"
 #include "shell/ui/membertab.h"
+#include "shell/ui/previewwindow.h"
 #include "shell/ui/statuswindow.h"
 #include "shell/ui/toolbaricons.h"
 
@@ -85,14 +89,22 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
             [this] { run([this] { p_.code.ChooseWisconsin(); }); });
     connect(codeTab_->optIBC, &QRadioButton::clicked, this,
             [this] { run([this] { p_.code.ChooseIBC(); }); });
-    // "Return to Building Code Info" has nothing to return to for Wisconsin; the IBC and UBC
-    // dialogs it reopens come with the wind code.
-    // Connections (the connection check itself comes later).
+    connect(memberTab_->wind->cmdBCInfo, &QPushButton::clicked, this,
+            [this] { run([this] { p_.code.ReturnToBuildingCodeInfo(); }); });
+    // Connections.
     connect(connTab_->chkSHW, &QCheckBox::clicked, this,
-            [this](bool on) { p_.conn.SetSupplementalHardware(on); });
+            [this](bool on) { run([this, on] { p_.conn.SetSupplementalHardware(on); }); });
     for (int i = 0; i < 2; ++i)
         connect(connTab_->optNailLoc[i], &QRadioButton::clicked, this,
-                [this, i] { p_.conn.SetNailLocation(i); });
+                [this, i] { run([this, i] { p_.conn.SetNailLocation(i); }); });
+    connect(connTab_->cboNailSize, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseNailSize(row); }); });
+    connect(connTab_->cboNailQty, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseNailQty(row); }); });
+    connect(connTab_->cboSuppHW, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseSuppHW(row); }); });
+    connect(connTab_->cboSHWQty, &QComboBox::activated, this,
+            [this](int row) { run([this, row] { p_.conn.ChooseSHWQty(row); }); });
     connect(connTab_->cmdTest, &QPushButton::clicked, this,
             [this] { run([this] { p_.conn.Test(); }); });
 
@@ -294,17 +306,31 @@ void MainWindow::saveDesign() {
 }
 
 void MainWindow::print() {
-    run([this] {
-        if (p_.MayPrint())
-            msg_.show(MsgIcon::Information, kAppTitle,
-                      QStringLiteral("The report comes with a later release."));
-    });
+    std::optional<MainPresenter::PrintOrder> order;
+    run([this, &order] { order = p_.Print(); });
+    if (!order) return;
+    if (order->preview) {
+        const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request);
+        if (!preview_) preview_ = new PreviewWindow(msg_, dialogs_, this);
+        const QString name = lastPath_.isEmpty() ? QStringLiteral("Report")
+                                                 : QFileInfo(lastPath_).completeBaseName();
+        preview_->setDocument(r.document, QDir(jobDir()).filePath(name + QStringLiteral(".pdf")));
+        preview_->show();
+        preview_->raise();
+        preview_->activateWindow();
+    } else {
+        const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request,
+                                                  DefaultPrinterPaper());
+        PrintOnDefaultPrinter(r.document, msg_);
+    }
+}
+
+PreviewWindow* MainWindow::previewWindow() const {
+    return preview_;
 }
 
 void MainWindow::defaults() {
-    msg_.show(MsgIcon::Information, kAppTitle,
-              QStringLiteral("The default settings dialog comes with a later release."));
-    run([this] { p_.SettingsClosed(); });
+    run([this] { p_.Defaults(); });
 }
 
 void MainWindow::chooseMemberType(MemberKind kind) {
@@ -331,9 +357,7 @@ void MainWindow::showUserGuide() {
         return;
     }
     help_->browser()->setSource(help_->homePage());
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->showBeside(this);
 }
 
 void MainWindow::showAbout() {
@@ -354,6 +378,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     }
     if (help_) help_->close();
     if (about_) about_->close();
+    // The program ends whatever the compaction reports; the lock stays held until then.
+    p_.session.CompactDB();
     e->accept();
 }
 

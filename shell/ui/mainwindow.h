@@ -22,6 +22,7 @@ class ConnectionsTab;
 class DiagramPanel;
 class HelpWindow;
 class MemberTab;
+class PreviewWindow;
 class StatusWindow;
 
 class MainWindow : public QMainWindow, public FormRunner {
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow, public FormRunner {
 
     HelpWindow* helpWindow() const;
     AboutDialog* aboutDialog() const;
+    PreviewWindow* previewWindow() const;
     StatusWindow* statusWindow() const { return status_; }
 
   protected:
@@ -80,6 +82,7 @@ class MainWindow : public QMainWindow, public FormRunner {
     StatusWindow* status_ = nullptr;
     QPointer<AboutDialog> about_;
     QPointer<HelpWindow> help_;
+    QPointer<PreviewWindow> preview_;
 
     QString lastPath_;  // the path last chosen in the open or save dialog
     bool inRule_ = false;

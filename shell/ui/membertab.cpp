@@ -48,18 +48,19 @@ void SetCombo(QComboBox* c, const QString& text) {
     if (c->currentIndex() != i) c->setCurrentIndex(i);
 }
 
-InputBox* NewBox(const QString& name, const std::function<void()>& onKey = {}) {
+InputBox* NewBox(const QString& name, int (*filter)(int), const std::function<void()>& onKey = {}) {
     auto* b = new InputBox(name);
     b->setAlignment(Qt::AlignRight);
     b->setMaxLength(13);
-    b->installEventFilter(new LengthKeyFilter(b, onKey));
+    b->installEventFilter(new LengthKeyFilter(b, onKey, filter));
     return b;
 }
 
 }  // namespace
 
 InputBox* MemberTab::makeBox(const QString& name, Box id) {
-    InputBox* b = NewBox(name);
+    // The axial load is a plain number: a fraction would be read as its numerator.
+    InputBox* b = NewBox(name, id == Box::AxialComp ? &FilterNumberKey : &FilterLengthKey);
     connect(b, &InputBox::entered, this, [this, id] {
         if (!runner_.busy()) runner_.run([this, id] { p_.EnterBox(id); });
     });
@@ -72,7 +73,7 @@ InputBox* MemberTab::makeBox(const QString& name, Box id) {
 
 WindLoadFrame::WindLoadFrame(BuildingCodePresenter& p, FormRunner& runner, QWidget* parent)
     : QWidget(parent), p_(p) {
-    txtWLpsf = NewBox(QStringLiteral("txtWLpsf"), [this] { p_.WLpsfKey(); });
+    txtWLpsf = NewBox(QStringLiteral("txtWLpsf"), &FilterNumberKey, [this] { p_.WLpsfKey(); });
     connect(txtWLpsf, &InputBox::left, this, [this, &runner] {
         if (!runner.busy()) runner.run([this] { p_.LeaveWLpsf(); });
     });
@@ -97,6 +98,7 @@ void WindLoadFrame::syncToForm(BuildingCodeForm& f) const {
 void WindLoadFrame::mirror(const BuildingCodeForm& f) {
     SetText(txtWLpsf, f.txtWLpsf);
     SetText(txtWLplf, f.txtWLplf);
+    txtWLpsf->setVisible(f.txtWLpsfVisible);
     cmdBCInfo->setEnabled(f.cmdBCInfoEnabled);
 }
 

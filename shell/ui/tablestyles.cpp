@@ -36,8 +36,34 @@ QVariant CheckTableLook::data(const QModelIndex& index, int role) const {
     }
 }
 
+void SolutionGridLook::setCurrentSolution(int row, int column) {
+    if (row == row_ && column == column_) return;
+    const QModelIndex before = index(row_, column_);
+    row_ = row;
+    column_ = column;
+    if (before.isValid()) Q_EMIT dataChanged(before, before);
+    const QModelIndex now = index(row_, column_);
+    if (now.isValid()) Q_EMIT dataChanged(now, now);
+}
+
+bool SolutionGridLook::isCurrent(const QModelIndex& index) const {
+    return index.isValid() && index.row() == row_ && index.column() == column_;
+}
+
 QVariant SolutionGridLook::data(const QModelIndex& index, int role) const {
     switch (role) {
+        case kCurrentSolutionRole:
+            return isCurrent(index);
+        case Qt::BackgroundRole:
+            if (isCurrent(index)) return QBrush(QColor(255, 236, 140));
+            return QIdentityProxyModel::data(index, role);
+        case Qt::FontRole:
+            if (isCurrent(index)) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return QIdentityProxyModel::data(index, role);
         case Qt::TextAlignmentRole:
             return index.column() == 1 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                        : QVariant(Qt::AlignCenter);

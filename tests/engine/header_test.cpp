@@ -277,9 +277,12 @@ TEST(HeaderCheck, DeflectionLimitsAndRatios) {
          "|Vertical Deflection (inches)|~|0.313|~|0.312|~|L/393|~|Failed|", 240},
         {[](auto& s) { s.member.VerticalLoad = 1040; }, 1,  // 1.8 % over: no 2 % tolerance
          "|Vertical Deflection (inches)|~|0.318|~|0.312|~|L/387|~|Failed|", 240},
-        // 5 ft: L = 5.25, 63/240 = 0.2625 is below 5/16
+        // 5 ft: L = 5.25, 63/240 = 0.2625 is below 5/16; the half goes to the even 0.262
         {[](auto& s) { s.member.Span = 5; }, 1,
-         "|Vertical Deflection (inches)|~|0.011|~|0.263|~|L/999|~|Passed|", 240},
+         "|Vertical Deflection (inches)|~|0.011|~|0.262|~|L/999|~|Passed|", 240},
+        // 14 ft: L = 14.25, 171/240 = 0.7125 is below the static 0.75; half to the even 0.712
+        {[](auto& s) { s.member.Span = 14; }, 2,
+         "|Lateral Deflection (inches)|~|0.973|~|0.712|~|L/176|~|Failed|", 240},
         // no load, no pressure: ratio 999
         {[](auto& s) { s.member.VerticalLoad = 0; }, 1,
          "|Vertical Deflection (inches)|~|0|~|0.312|~|L/999|~|Passed|", 240},

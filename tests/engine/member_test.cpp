@@ -265,10 +265,13 @@ TEST(MemberCheck, TwoPercentToleranceAndSlendernessFifty) {
          true},
         {"ratio 1.0201", 10201, "|Compression (pounds)|~|10201|~|10000|~|102%|~|Failed|", false},
         {"ratio 1.03", 10300, "|Compression (pounds)|~|10300|~|10000|~|103%|~|Failed|", false},
-        // The percentage rounds the ratio to 2 places first: 0.065 -> 0.07 -> 7 (not 6.5 -> 6),
-        // and 0.125 -> 0.12 (half to even).
-        {"ratio 0.065", 650, "|Compression (pounds)|~|650|~|10000|~|7%|~|Passed|", true},
+        // The percentage rounds the ratio to 2 places first; a decimal half goes to the even
+        // neighbour whichever side of it the ratio's double lies: 0.065 -> 0.06, 0.125 ->
+        // 0.12, 1.575 -> 1.58, 0.025 -> 0.02.
+        {"ratio 0.065", 650, "|Compression (pounds)|~|650|~|10000|~|6%|~|Passed|", true},
         {"ratio 0.125", 1250, "|Compression (pounds)|~|1250|~|10000|~|12%|~|Passed|", true},
+        {"ratio 1.575", 15750, "|Compression (pounds)|~|15750|~|10000|~|158%|~|Failed|", false},
+        {"ratio 0.025", 250, "|Compression (pounds)|~|250|~|10000|~|2%|~|Passed|", true},
     };
     for (const Case& c : cases) {
         TestDesign s = RoundCompression(c.axialLoad);

@@ -14,10 +14,21 @@
 
 #include "guifixture.h"
 #include "shell/ui/statuswindow.h"
+#include "shell/ui/tablestyles.h"
 
 using namespace plxgui;
 
 namespace {
+
+/// The cells of the solution grid marked as the current solution.
+QList<QModelIndex> Marked(const QAbstractItemModel* g) {
+    QList<QModelIndex> out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->index(r, c).data(plx::SolutionGridLook::kCurrentSolutionRole).toBool())
+                out << g->index(r, c);
+    return out;
+}
 
 QStringList Row(const QAbstractItemModel* m, int row) {
     QStringList cells;
@@ -62,10 +73,9 @@ TEST_F(MainWindowTest, SingleCombinationIsCheckedAndFailedRowsStandOut) {
     EXPECT_EQ(find<QLabel>("lblColWidth")->text(), "4.5\"");
     EXPECT_FALSE(find<QLabel>("imgXSection")->pixmap().isNull()) << "cross section shown";
 
-    // Print is possible now (the report itself comes later).
+    // Print is possible now: the report dialog opens.
     trigger("actPrint");
-    ASSERT_FALSE(msg.shown.isEmpty());
-    EXPECT_EQ(msg.shown.last().text, "The report comes with a later release.");
+    EXPECT_EQ(dialogSeam.shown, QStringList{"frmPrintInfo"});
 
     // The connection tab opens after a checked combination.
     auto* tabs = find<QTabWidget>("SSTab1");
@@ -160,6 +170,18 @@ TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombinat
     EXPECT_TRUE(chosen.contains(" x " + find<QLabel>("lblColDepth")->text() + " "))
         << chosen.toStdString();
 
+    // The cheapest combination's cell is marked: the one named in the caption.
+    {
+        const QList<QModelIndex> marked = Marked(g);
+        ASSERT_EQ(marked.size(), 1);
+        const QString width = g->index(marked[0].row(), 1).data().toString().section(' ', 0, 0);
+        const QString depth = g->headerData(marked[0].column(), Qt::Horizontal).toString();
+        EXPECT_TRUE(chosen.startsWith("Structural Check (" + width + " x " + depth + " "))
+            << chosen.toStdString() << " marked " << width.toStdString() << depth.toStdString();
+        EXPECT_TRUE(marked[0].data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_TRUE(marked[0].data(Qt::BackgroundRole).value<QBrush>().style() != Qt::NoBrush);
+    }
+
     // A click on the cost of a combination other than the cheapest checks that one.
     find<QTabWidget>("tabCalcs")->setCurrentIndex(plx::kCalcSolutionList);
     shot("07-solution-list");
@@ -188,18 +210,28 @@ TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombinat
         << caption.toStdString() << " after clicking " << desc.toStdString() << " / "
         << depth.toStdString();
     EXPECT_EQ(find<QTableView>("grdSCheck")->model()->rowCount(), 6);
+    EXPECT_EQ(Marked(g), QList<QModelIndex>{g->index(row, col)}) << "the mark moves to the click";
+    find<QTabWidget>("tabCalcs")->setCurrentIndex(plx::kCalcSolutionList);
+    list->clearSelection();
+    shot("07b-solution-list-marked");
 
     // The "NA" cell of a size the product does not offer says so.
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 2; c < g->columnCount(); ++c)
             if (g->index(r, c).data().toString() == "NA") {
                 msg.clear();
+                const plx::MemberData before = session.state.member;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualRect(g->index(r, c)).center());
                 ASSERT_EQ(msg.shown.size(), 1);
                 EXPECT_EQ(msg.shown[0].title, "No Solution Available");
                 EXPECT_EQ(msg.shown[0].text,
                           "There is no solution available for this configuration.");
+                // The design keeps the size the check table shows.
+                EXPECT_EQ(session.state.member.Width, before.Width);
+                EXPECT_EQ(session.state.member.Depth, before.Depth);
+                EXPECT_EQ(session.state.member.Plies, before.Plies);
+                EXPECT_EQ(find<QLabel>("lblCheckCaption")->text(), caption);
                 return;
             }
 }

@@ -1,14 +1,19 @@
 // Toolbar and menu commands: open, save as, print, defaults, user guide, about; and the
 // window's layout.
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpContentWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 
 #include "files/designfile.h"
 #include "guifixture.h"
@@ -16,6 +21,42 @@
 #include "shell/ui/helpwindow.h"
 
 using namespace plxgui;
+
+namespace {
+
+/// Catches the links that would be handed to an outside program.
+class OutsideLinks : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> urls;
+  public Q_SLOTS:
+    void open(const QUrl& u) { urls << u; }
+};
+
+/// Clicks the first link of the page shown whose target is `href`; false when there is none.
+bool ClickLink(QTextBrowser* b, const QString& href) {
+    for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().anchorHref() != href) continue;
+            QTextCursor c(b->document());
+            c.setPosition(f.position() + 1);
+            QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->cursorRect(c).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The compiled help file of the build put into the test's installation; false without one.
+bool InstallHelp(const plxtest::TempInstallation& install) {
+    const QString built = QStringLiteral(PLX_INSTALL_TREE "/Help/PxHelp.qch");
+    if (!QFile::exists(built)) return false;
+    return QDir().mkpath(install.dir.filePath("Help")) &&
+           QFile::copy(built, install.dir.filePath("Help/PxHelp.qch"));
+}
+
+}  // namespace
 
 TEST_F(MainWindowTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
     fillColumnAndEnterCalculations();
@@ -76,16 +117,14 @@ TEST_F(MainWindowTest, SaveAsFailureIsReportedAndNothingIsHalfWritten) {
     EXPECT_EQ(box("txtColHeight")->text(), "20'");
 }
 
-TEST_F(MainWindowTest, PrintAndDefaultsSayWhatComesLater) {
+TEST_F(MainWindowTest, PrintNeedsResultsAndDefaultsOpensTheSettings) {
     trigger("actPrint");
     trigger("actDefaults");
     trigger("mnuSettings");
-    ASSERT_EQ(msg.shown.size(), 3);
+    ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Corvane Pillarix");
     EXPECT_EQ(msg.shown[0].text, "You MUST run the calculations before you can print.");
-    EXPECT_EQ(msg.shown[1].text, "The default settings dialog comes with a later release.");
-    EXPECT_EQ(msg.shown[1].icon, plx::MsgIcon::Information);
-    EXPECT_EQ(msg.shown[2].text, msg.shown[1].text);
+    EXPECT_EQ(dialogSeam.shown, QStringList({"frmSettings", "frmSettings"}));
     // The product list was filled again after the settings.
     EXPECT_GT(find<QTableView>("lstProducts")->model()->rowCount(), 1);
 }
@@ -98,10 +137,7 @@ TEST_F(MainWindowTest, UserGuideNeedsItsHelpFile) {
     EXPECT_EQ(msg.shown[0].icon, plx::MsgIcon::Information);
     EXPECT_EQ(window->helpWindow(), nullptr);
 
-    const QString built = QStringLiteral(PLX_INSTALL_TREE "/Help/PxHelp.qch");
-    if (!QFile::exists(built)) GTEST_SKIP() << "the build made no help file";
-    ASSERT_TRUE(QDir().mkpath(install.dir.filePath("Help")));
-    ASSERT_TRUE(QFile::copy(built, install.dir.filePath("Help/PxHelp.qch")));
+    if (!InstallHelp(install)) GTEST_SKIP() << "the build made no help file";
     msg.clear();
     trigger("mnuUserGuide");
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
@@ -113,6 +149,95 @@ TEST_F(MainWindowTest, UserGuideNeedsItsHelpFile) {
     EXPECT_FALSE(help->browser()->toPlainText().trimmed().isEmpty());
     if (qEnvironmentVariableIsSet("PLX_GUI_SHOTS"))
         help->grab().save(QDir(qEnvironmentVariable("PLX_GUI_SHOTS")).filePath("11-help.png"));
+}
+
+TEST_F(MainWindowTest, CatalogueStillReadsAndWritesAfterTheHelpOpened) {
+    // The help engine loads Qt's own SQLite plugin into this process beside SQLCipher; the
+    // encrypted catalogue must still be read and written through SQLCipher afterwards.
+    if (!InstallHelp(install)) GTEST_SKIP() << "the build made no help file";
+    trigger("mnuUserGuide");
+    ASSERT_TRUE(window->helpWindow());
+    ASSERT_FALSE(window->helpWindow()->browser()->toPlainText().trimmed().isEmpty());
+    window->helpWindow()->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    fillColumnAndEnterCalculations();
+    tick("lstProducts", 0);
+    tick("lstWidth", 0);
+    tick("lstPlies", 0);
+    tick("lstDepth", 0);
+    trigger("actCalculate");  // a search: reads sizes and prices, writes Solution_List
+    EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
+    EXPECT_GT(find<QTableView>("grdSolutionList")->model()->rowCount(), 0);
+    EXPECT_EQ(session.state.CheckOutcome, plx::Outcome::Pass);
+}
+
+TEST_F(MainWindowTest, HelpLinksAndContentsOpenInsideTheHelpWindow) {
+    if (!InstallHelp(install)) GTEST_SKIP() << "the build made no help file";
+    OutsideLinks outside;
+    for (const char* scheme : {"qthelp", "http", "https", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &outside, "open");
+    trigger("mnuUserGuide");
+    plx::HelpWindow* help = window->helpWindow();
+    ASSERT_TRUE(help);
+    QTextBrowser* page = help->browser();
+
+    // Links to other pages, to a place on another page, and back to the contents.
+    ASSERT_TRUE(ClickLink(page, "buildingcode.html"));
+    EXPECT_TRUE(page->source().path().endsWith("/buildingcode.html"))
+        << page->source().toString().toStdString();
+    ASSERT_TRUE(ClickLink(page, "ibcwind.html"));
+    ASSERT_TRUE(ClickLink(page, "member.html#lengths"));
+    EXPECT_TRUE(page->source().path().endsWith("/member.html"));
+    EXPECT_EQ(page->source().fragment(), "lengths");
+    ASSERT_TRUE(ClickLink(page, "index.html"));
+    EXPECT_EQ(page->source(), help->homePage());
+    EXPECT_TRUE(outside.urls.isEmpty()) << outside.urls.value(0).toString().toStdString();
+
+    // One click on a contents entry opens its page.
+    auto* contents = help->findChild<QHelpContentWidget*>("helpContents");
+    ASSERT_TRUE(contents);
+    QAbstractItemModel* toc = contents->model();
+    QTRY_VERIFY(toc->rowCount() > 0);
+    contents->expandAll();
+    QModelIndex entry;
+    const QModelIndex top = toc->index(0, 0);
+    for (int r = 0; r < toc->rowCount(top); ++r)
+        if (toc->index(r, 0, top).data().toString() == "Design files")
+            entry = toc->index(r, 0, top);
+    ASSERT_TRUE(entry.isValid());
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                      contents->visualRect(entry).center());
+    EXPECT_TRUE(page->source().path().endsWith("/files.html"))
+        << page->source().toString().toStdString();
+    EXPECT_TRUE(outside.urls.isEmpty());
+
+    // Opened beside the main window, not wherever a new window lands.
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_EQ(help->frameGeometry().topLeft(),
+              plx::PlaceBeside(window->frameGeometry(), help->frameGeometry().size(), area));
+    for (const char* scheme : {"qthelp", "http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+TEST(HelpPlace, BesideTheOwnerWhereTheScreenAllows) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize help(860, 620);
+    struct Case {
+        QRect owner;
+        QPoint want;
+    } cases[] = {
+        {{100, 100, 800, 600}, {908, 100}},   // room on the right
+        {{1000, 100, 800, 600}, {132, 100}},  // only on the left
+        {{500, 100, 900, 600}, {1060, 100}},  // neither: the roomier side, on the screen
+        {{500, 100, 1200, 600}, {0, 100}},    // neither, more room left
+        {{100, 700, 800, 300}, {908, 460}},   // kept above the screen's bottom
+        {{-50, -20, 800, 600}, {758, 0}},     // kept below the screen's top
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plx::PlaceBeside(c.owner, help, screen), c.want)
+            << c.owner.x() << "," << c.owner.y();
 }
 
 TEST_F(MainWindowTest, AboutShowsTitleVersionAndNotices) {
@@ -167,3 +292,15 @@ TEST_F(MainWindowTest, EveryControlFitsInsideItsParent) {
         }
     }
 }
+
+TEST_F(MainWindowTest, TickListsShowWholeRows) {
+    fillColumnAndEnterCalculations();
+    for (const char* name : {"lstProducts", "lstWidth", "lstPlies", "lstDepth"}) {
+        auto* v = find<QTableView>(name);
+        const int row = v->verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(v->viewport()->height() % row, 0) << name << " " << v->viewport()->height();
+        EXPECT_GE(v->viewport()->height() / row, 4) << name;
+    }
+}
+
+#include "commands_test.moc"

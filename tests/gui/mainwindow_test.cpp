@@ -58,16 +58,13 @@ TEST_F(MainWindowTest, StartsOnTheBuildingCodeWithOnlyThatTab) {
     EXPECT_TRUE(msg.shown.isEmpty());
 }
 
-TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAndIbcIsNotYetOffered) {
+TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAnIbcDialogLeftUnansweredDoesNot) {
     auto* ibc = find<QRadioButton>("optIBC");
     QTest::mouseClick(ibc, Qt::LeftButton);
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].icon, plx::MsgIcon::Information);
-    EXPECT_EQ(msg.shown[0].text,
-              "The IBC wind dialog comes with a later release.  Choose the Wisconsin code to "
-              "continue.");
-    EXPECT_FALSE(ibc->isChecked());
+    EXPECT_EQ(dialogSeam.shown, QStringList{"frmASCE"});
+    EXPECT_TRUE(msg.shown.isEmpty());
     EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), 0);
+    EXPECT_FALSE(find<QTabWidget>("SSTab1")->isTabEnabled(1));
 
     QTest::mouseClick(find<QRadioButton>("optWBC"), Qt::LeftButton);
     shot("02-member");
@@ -316,10 +313,70 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheWindow) {
     EXPECT_EQ(msg.shown.size(), 2);
 }
 
-TEST(LengthKeys, OnlyDigitsBlanksPointsAndMarksPass) {
-    for (int key = 0; key < 256; ++key) {
-        const bool passes = key == 8 || key == ' ' || key == '"' || key == '\'' || key == '.' ||
-                            (key >= '0' && key <= '9');
-        EXPECT_EQ(plx::FilterLengthKey(key), passes ? key : 0) << key;
+TEST_F(MainWindowTest, DiagramLabelsStayApartForShortAndLongValues) {
+    QTest::mouseClick(find<QRadioButton>("optWBC"), Qt::LeftButton);
+    struct Case {
+        const char *type, *height, *trib, *load, *shot;
+    } cases[] = {
+        {"actColumn", "20", "4", "6000", "12-column-short"},
+        {"actColumn", "59' 11 15/16\"", "5' 11 15/16\"", "123456", "12-column-long"},
+        {"actStud", "9", "1", "900", "13-stud-short"},
+        {"actStud", "23' 11 15/16\"", "1' 11 15/16\"", "123456", "13-stud-long"},
+        {"actHeader", "4", "2", "50", "14-header-short"},
+        {"actHeader", "29' 11 15/16\"", "10' 11 15/16\"", "123456", "14-header-long"},
+    };
+    auto* panel = find<QWidget>("picDiagram");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        trigger(c.type);
+        find<QTabWidget>("SSTab1")->setCurrentIndex(plx::kTabInformation);
+        typeInto("txtColHeight", c.height);
+        typeInto("txtTribWidth", c.trib);
+        typeInto("txtAxialComp", c.load);
+        shot(c.shot);
+        QList<QLabel*> labels;
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) labels << l;
+        EXPECT_GE(labels.size(), 8);  // three captions, three values, two headings
+        for (int i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(panel->rect().contains(labels[i]->geometry()))
+                << labels[i]->text().toStdString();
+            for (int j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
+                    << labels[i]->text().toStdString() << " / " << labels[j]->text().toStdString();
+        }
     }
+}
+
+TEST(LengthKeys, LengthBoxesTakeFractionsNumberBoxesDoNot) {
+    for (int key = 0; key < 256; ++key) {
+        const bool number = key == 8 || key == ' ' || key == '"' || key == '\'' || key == '.' ||
+                            (key >= '0' && key <= '9');
+        EXPECT_EQ(plx::FilterNumberKey(key), number ? key : 0) << key;
+        EXPECT_EQ(plx::FilterLengthKey(key), number || key == '/' ? key : 0) << key;
+    }
+}
+
+TEST_F(MainWindowTest, FractionsCanBeTypedIntoLengthBoxesButNotIntoNumberBoxes) {
+    QTest::mouseClick(find<QRadioButton>("optWBC"), Qt::LeftButton);
+    typeInto("txtColHeight", "20' 6 1/2\"");
+    EXPECT_EQ(box("txtColHeight")->text(), "20' 6 1/2\"");
+    EXPECT_DOUBLE_EQ(session.state.member.Height, 246.5 / 12);
+    typeInto("txtColHeight", "5 1/2'");
+    EXPECT_EQ(box("txtColHeight")->text(), "5' 6\"");
+    EXPECT_DOUBLE_EQ(session.state.member.Height, 5.5);
+    typeInto("txtTribWidth", "1/2");
+    EXPECT_EQ(box("txtTribWidth")->text(), "6\"");
+    EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('\n').toStdString();
+
+    // A load or a pressure is a plain number: the slash is dropped as typed.
+    QLineEdit* axial = box("txtAxialComp");
+    axial->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(axial, "6/00");
+    EXPECT_EQ(axial->text(), "600");
+    QLineEdit* psf = box("txtWLpsf");
+    psf->setFocus(Qt::MouseFocusReason);
+    psf->selectAll();
+    QTest::keyClicks(psf, "2/5");
+    EXPECT_EQ(psf->text(), "25");
 }

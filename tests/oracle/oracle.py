@@ -7,6 +7,7 @@ compared with the same checks worked out here, straight from the formulas.
 
 usage: oracle.py CRVPLX INI COUNT [SEED]
 """
+import decimal
 import json
 import math
 import os
@@ -29,12 +30,22 @@ def num_text(v):
     return mant + ("E" + exp if exp else "")
 
 
+def dround(v, places=0):
+    """Rounds as a designer does by hand: on the value's 15-significant-digit decimal text,
+    a half going to the even neighbour (2.675 gives 2.68 although its double lies below)."""
+    if v == 0 or not math.isfinite(v):
+        return v
+    text = decimal.Decimal(format(v, ".15G"))
+    q = text.quantize(decimal.Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_EVEN)
+    return float(q) + 0.0
+
+
 def cell(v, places):
-    return num_text(round(v, places) + 0.0)
+    return num_text(dround(v, places))
 
 
 def pct(ratio):
-    return cell(100 * round(ratio, 2), 0) + "%"
+    return cell(100 * dround(ratio, 2), 0) + "%"
 
 
 class MathFault(Exception):
@@ -54,7 +65,7 @@ def sqrt(v):
 
 
 def to_int16(v):
-    r = round(v)
+    r = dround(v)
     if r < -32768 or r > 32767:
         raise MathFault()
     return int(r)
@@ -219,7 +230,7 @@ def member_rows(st, msgs):
         kf = 0.6 if (work["lb"] > work["ld"] and st["plies"] > 1) else 1.0
         alpha = div(FcE, Fcs)
         A = div(1 + alpha, 2 * st["c"])
-        Cp = round(kf * (A - sqrt(A ** 2 - div(alpha, st["c"]))), 2)
+        Cp = dround(kf * (A - sqrt(A ** 2 - div(alpha, st["c"]))), 2)
         work["Fpc"] = Cp * Fcs
         allow = b * d * work["Fpc"]
         work["fc"] = st["axial"] / (b * d)
@@ -235,7 +246,7 @@ def member_rows(st, msgs):
 
     def combined():
         fc, Fpc, fb, Fpb, FcE1 = work["fc"], work["Fpc"], work["fb"], work["Fpb"], work["FcE1"]
-        csi = round(div(fc, Fpc) ** 2 + div(fb + fc * (1 + 0.234 * div(fc, FcE1)), Fpb * (1 - div(fc, FcE1))), 2)
+        csi = dround(div(fc, Fpc) ** 2 + div(fb + fc * (1 + 0.234 * div(fc, FcE1)), Fpb * (1 - div(fc, FcE1))), 2)
         ok = 0 <= csi <= 1.02  # below zero the load is beyond the buckling stress
         rows.append(["Combined Bending & Compression", num_text(csi), "1", pct(csi), "Passed" if ok else "Failed"])
         return ok
@@ -294,7 +305,7 @@ def header_rows(st, msgs):
     dva = min(L * 12 / 240, 0.3125) if 0.3125 < L * 12 / 240 else L * 12 / 240
     rv = 999 if dv == 0 else min(L * 12 / dv, 999)
     rows.append(["Vertical Deflection (inches)", cell(dv, 3), cell(dva, 3), "L/" + cell(rv, 0),
-                 verdict(round(dv, 3) <= round(dva, 3))])
+                 verdict(dround(dv, 3) <= dround(dva, 3))])
     n = to_int16(c["HDRDEFL"])
     wl = st["dp"] * st["trib"]
     dl = div(wl * 270 * L ** 4, E * d * b ** 3) + div(wl * 28.8 * L ** 2, E * d * b)
@@ -303,7 +314,7 @@ def header_rows(st, msgs):
         dla = c["HDRDEFLSTATIC"]
     rl = 999 if dl == 0 else min(L * 12 / dl, 999)
     rows.append(["Lateral Deflection (inches)", cell(dl, 3), cell(dla, 3), "L/" + cell(rl, 0),
-                 verdict(round(dl, 3) <= round(dla, 3))])
+                 verdict(dround(dl, 3) <= dround(dla, 3))])
 
     V1 = w * (L / 2 - d / 12)
     V2 = plf * (L / 2 - st["width"] / 12)
@@ -414,7 +425,7 @@ def expected(ds, consts):
     # The psf box gets the file's wind load and rounds it to one decimal; entering the member
     # tab puts the rounded value back, which runs the box's change rule again when the text
     # differs: for a UBC design that rule takes the deflection pressure from the gust table.
-    wind = round(ds["wind"], 1)
+    wind = dround(ds["wind"], 1)
     dp = wind * 0.7
     if ds["code"].upper() == "UBC":
         ce = ubc_gust(consts, "C", 25)
@@ -434,7 +445,7 @@ def expected(ds, consts):
     c = {k: consts.get(k, 0.0) for k in ["WSF", "TEMP", "BSF", "VOL", "FLAT", "CURV", "FORM", "DEFL", "STUDDEFL",
                                          "HDRDEFL", "COLDEFLSTATIC", "STUDDEFLSTATIC", "HDRDEFLSTATIC", "PL"]}
     for k in ["WSF", "TEMP", "BSF", "VOL", "FLAT", "CURV", "FORM", "DEFL"]:
-        c[k] = round(c[k])
+        c[k] = dround(c[k])
     prod = dict(ds["product"])
     if ds["depth"] == ds["width"] * ds["plies"]:
         for a, b in (("FlexStres", "PlankFlexStress"), ("HorizShr", "PlankHorizShr"), ("CompPerpPar", "PlankCompPerp")):

@@ -358,3 +358,110 @@ TEST_F(Headless, ABusyCatalogueIsWaitedForADamagedOneRefused) {
         EXPECT_EQ(ReadAll(install.db()), bytes) << command;
     }
 }
+
+TEST_F(Headless, CheckRunsTheConnectionTestWhenTheFileHoldsAChoice) {
+    const QByteArray sample = ReadAll(Example("column-ibc.kpw"));
+    QByteArray plain = sample, weak = sample, hardware = sample;
+    plain.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
+    weak.replace("NailQTY=4", "NailQTY=1");  // 115 x 1 x 3 = 345 < 720
+    hardware.replace("NailType=16d Common", "NailType=").replace("NailQTY=4", "NailQTY=0");
+    hardware +=
+        "SHWValue=538\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
+        "stud-to-plate tie\r\nSHWQty=2\r\n";
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* result;
+        double capacity;
+        int exitCode;
+    } cases[] = {
+        {"nails.kpw", sample, "PASSED", 1380, 0},
+        {"plain.kpw", plain, "NOT TESTED", -1, 0},
+        {"weak.kpw", weak, "FAILED", 345, 1},
+        {"hardware.kpw", hardware, "PASSED", 1076, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name, c.text);
+        Result r = Crv({"--check", path, "--json", "--ini", install.ini});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        ASSERT_EQ(r.json.size(), 1);
+        const QJsonObject conn = r.json[0]["connection"].toObject();
+        EXPECT_EQ(conn["result"].toString(), c.result);
+        if (c.capacity < 0) {
+            EXPECT_TRUE(conn["capacity"].isNull());
+        } else {
+            EXPECT_EQ(conn["capacity"].toDouble(), c.capacity);
+            EXPECT_EQ(conn["demand"].toDouble(), 720);
+        }
+        EXPECT_TRUE(conn["messages"].isArray());
+
+        Result text = Crv({"--check", path, "--ini", install.ini});
+        EXPECT_TRUE(text.out.contains(QStringLiteral("Connection: ") + c.result))
+            << text.out.toStdString();
+    }
+}
+
+TEST_F(Headless, WindDerivesTheLoadFromTheDesignsCodeBeforeChecking) {
+    struct {
+        const char* file;
+        const char* code;
+        double load, plf;
+    } cases[] = {
+        {"column-ibc.kpw", "IBC", 18, 72},
+        {"stud-ibc-hurricane.kpw", "IBC", 24.2, 24.2 * 16 / 12},  // Category I at 120 mph: 0.77
+        {"column-ubc.kpw", "UBC", 14.9, 29.8},
+        {"stud-wisconsin.kpw", "Wisconsin", 20, 20 * 16 / 12.0},
+    };
+    QStringList args{"--check", "--wind", "--json", "--ini", install.ini};
+    for (const auto& c : cases) args << Example(c.file);
+    Result r = Crv(args);
+    ASSERT_EQ(r.json.size(), 4) << r.err.toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject w = r.json[i]["wind"].toObject();
+        EXPECT_EQ(w["code"].toString(), cases[i].code);
+        EXPECT_TRUE(w["derived"].toBool()) << cases[i].file;
+        EXPECT_DOUBLE_EQ(w["wind_load"].toDouble(), cases[i].load) << cases[i].file;
+        EXPECT_DOUBLE_EQ(w["calculated_wind_load"].toDouble(), cases[i].load);
+        EXPECT_NEAR(w["wind_load_plf"].toDouble(), cases[i].plf, 1e-9) << cases[i].file;
+        EXPECT_DOUBLE_EQ(w["deflection_pressure"].toDouble(), cases[i].load * 0.7);
+        EXPECT_TRUE(w["messages"].toArray().isEmpty()) << cases[i].file;
+        EXPECT_EQ(r.json[i]["outcome"].toString(), "PASS");
+    }
+    // Without --wind the file's load stands and there is no wind object.
+    Result plain = Crv({"--check", "--json", "--ini", install.ini, Example("column-ibc.kpw")});
+    ASSERT_EQ(plain.json.size(), 1);
+    EXPECT_FALSE(plain.json[0].contains("wind"));
+}
+
+TEST_F(Headless, WindThatCannotBeDerivedIsBadInput) {
+    QByteArray text = ReadAll(Example("column-ibc.kpw"));
+    // A roof above the 60 ft limit, and a wind speed no list row has.
+    const QString tall =
+        file("tall.kpw", QByteArray(text).replace("MeanRoofHght=25", "MeanRoofHght=65"));
+    const QString odd = file("odd.kpw", QByteArray(text).replace("90 Mph", "95 Mph"));
+    const QString code =
+        file("code.kpw", QByteArray(text).replace("BuildingCode=IBC", "BuildingCode=NBC"));
+    Result r = Crv({"--check", "--wind", "--json", "--ini", install.ini, tall, odd, code});
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.json.size(), 3) << r.out.toStdString();
+    QStringList last;
+    for (const QJsonObject& o : r.json) {
+        EXPECT_TRUE(o["error"].toBool());
+        const QJsonArray m = o["wind"].toObject()["messages"].toArray();
+        EXPECT_FALSE(o["wind"].toObject()["derived"].toBool());
+        last << (m.isEmpty() ? QString() : m.last().toObject()["text"].toString());
+    }
+    EXPECT_EQ(
+        last[0],
+        "Are you sure you want to leave IBC?\nNot all of the required information is entered.");
+    EXPECT_TRUE(
+        r.json[0]["wind"].toObject()["messages"].toArray()[1].toObject()["title"].toString() ==
+        "Program Constraint");
+    EXPECT_EQ(
+        last[1],
+        "Are you sure you want to leave IBC?\nNot all of the required information is entered.");
+    EXPECT_EQ(last[2], "The building code \"NBC\" has no wind load to derive.");
+    // --wind belongs to --check.
+    EXPECT_EQ(Crv({"--search", Example("column-ibc.kpw"), "--wind"}).exitCode, 2);
+}

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
+#include <utility>
 
 #include "shell/mainpresenter.h"
 #include "support/testsupport.h"
@@ -109,15 +111,48 @@ TEST_F(Presenter, HeightLeaveRulesPerMemberType) {
     }
 }
 
-TEST_F(Presenter, RefusedLengthTextKeepsTheFocusAndEndsNothing) {
+TEST_F(Presenter, RefusedLengthTextGoesBackToTheTextTheBoxHeld) {
     p->code.ChooseWisconsin();
-    msg.clear();
-    type(Box::ColHeight, "10FT");  // a pasted text the key filter never saw
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].title, "Invalid Entry");
-    EXPECT_TRUE(msg.shown[0].text.startsWith("Invalid Input string format."));
-    EXPECT_EQ(p->member.form.focusBox, Box::ColHeight);
-    EXPECT_EQ(p->member.form.txtColHeight, "10FT");
+    type(Box::ColHeight, "12");
+    type(Box::TribWidth, "2");
+    type(Box::ULengthb, "6");
+    type(Box::ULengthd, "12");
+    const DesignState before = session.state;
+    MemberForm& f = p->member.form;
+    struct Case {
+        Box box;
+        QString* text;
+        const char* held;
+    } cases[] = {
+        {Box::ColHeight, &f.txtColHeight, "12'"},
+        {Box::TribWidth, &f.txtTribWidth, "2'"},
+        {Box::ULengthb, &f.txtULengthb, "6'"},
+        {Box::ULengthd, &f.txtULengthd, "12'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        msg.clear();
+        ASSERT_EQ(*c.text, c.held);
+        type(c.box, "10FT");  // a pasted text the key filter never saw
+        ASSERT_EQ(msg.shown.size(), 1);
+        EXPECT_EQ(msg.shown[0].title, "Invalid Entry");
+        EXPECT_TRUE(msg.shown[0].text.startsWith("Invalid Input string format."));
+        EXPECT_EQ(f.focusBox, c.box);
+        EXPECT_EQ(*c.text, c.held);
+        // Leaving again finds the box as it was entered: nothing more to say or change.
+        p->member.EnterBox(c.box);
+        if (c.box == Box::ColHeight) p->member.LeaveColHeight();
+        if (c.box == Box::TribWidth) p->member.LeaveTribWidth();
+        if (c.box == Box::ULengthb || c.box == Box::ULengthd) p->member.LeaveUnbracedLength(c.box);
+        EXPECT_EQ(msg.shown.size(), 1);
+        EXPECT_EQ(*c.text, c.held);
+    }
+    EXPECT_EQ(p->member.diagram.lblColHeight, "12'");
+    EXPECT_EQ(p->member.diagram.lblTribWidth, "2'");
+    EXPECT_EQ(session.state.member.Height, before.member.Height);
+    EXPECT_EQ(session.state.member.TributaryWidth, before.member.TributaryWidth);
+    EXPECT_EQ(session.state.UnbracedLengthWidth, before.UnbracedLengthWidth);
+    EXPECT_EQ(session.state.UnbracedLengthDepth, before.UnbracedLengthDepth);
 }
 
 TEST_F(Presenter, ColumnHeightAdjustsTheUnbracedWidthLength) {
@@ -292,6 +327,11 @@ TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {
         EXPECT_EQ(lastText(),
                   "You cannot print this calculation.  You have chosen a product, "
                   "width, depth, and ply combination that is not valid.");
+        // Another member type empties the table: the refusal goes with it.
+        p->ChooseMemberType(MemberKind::Stud);
+        EXPECT_EQ(p->session.checkTable.caption(), "Structural Check");
+        EXPECT_FALSE(p->MayPrint());
+        EXPECT_EQ(lastText(), "You MUST run the calculations before you can print.");
     } else {
         GTEST_SKIP() << "the first size of the sample catalogue offers the largest ply count";
     }
@@ -322,6 +362,7 @@ TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
     l.tick(l.depths, l.depths.find("Depth_Val", "11.875"), true);
     p->calc.Calculate();
     ASSERT_GT(p->session.solutionGrid.rowCount(), 0);
+    EXPECT_TRUE(p->session.checkTable.caption().startsWith("Structural Check (1.75\" x "));
     EXPECT_TRUE(p->calc.form.calcTabEnabled[kCalcSolutionList]);
     int col = -1;
     for (int c = 2; c < p->session.solutionGrid.columnCount(); ++c)
@@ -333,7 +374,38 @@ TEST_F(Presenter, SingleCheckAndSolutionClickShowTheSameTable) {
     for (int r = 0; r < p->session.checkTable.rowCount(); ++r)
         clicked << p->session.checkTable.rows()[r].cells.join("|");
     EXPECT_EQ(clicked, single);
+    EXPECT_EQ(p->session.checkTable.caption(),
+              "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
     EXPECT_EQ(p->calc.form.currentCalcTab, kCalcCurrentSolution);
+}
+
+TEST_F(Presenter, EmptyingTheCheckTableTakesItsCaptionBack) {
+    p->code.ChooseWisconsin();
+    type(Box::ColHeight, "14");
+    type(Box::TribWidth, "4");
+    type(Box::AxialComp, "5000");
+    SelectionLists& l = p->session.lists;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a tick", [&] { l.tick(l.depths, l.depths.find("Depth_Val", "11.875"), true); }},
+        {"the member type", [&] { p->ChooseMemberType(MemberKind::Stud); }},
+        {"the information tab", [&] { p->SelectTab(kTabInformation); }},
+        {"the building code tab", [&] { p->SelectTab(kTabBuildingCode); }},
+    };
+    for (const auto& [what, empty] : ways) {
+        SCOPED_TRACE(what);
+        p->ChooseMemberType(MemberKind::Column);
+        p->SelectTab(kTabCalculations);
+        l.tick(l.products, l.products.find("Product_Desc", "2.0E LVL"), true);
+        l.tick(l.widths, l.widths.find("Width_Val", "1.75"), true);
+        l.tick(l.plies, l.plies.find("Ply_Val", "3"), true);
+        l.tick(l.depths, l.depths.find("Depth_Val", "9.25"), true);
+        p->calc.Calculate();
+        ASSERT_EQ(p->session.checkTable.caption(),
+                  "Structural Check (1.75\" x 9.25\" 2.0E LVL (Plies: 3))");
+        empty();
+        EXPECT_EQ(p->session.checkTable.rowCount(), 0);
+        EXPECT_EQ(p->session.checkTable.caption(), "Structural Check");
+    }
 }
 
 TEST_F(Presenter, OpeningADesignRestoresTheWindowAndItsValues) {
@@ -409,10 +481,15 @@ TEST_F(Presenter, WindLoadPutIntoItsBoxIsRoundedToOneDecimal) {
     EXPECT_EQ(msg.shown[0].title, "Error");
 }
 
-TEST_F(Presenter, OpeningWithoutHardwareKeepsTheHardwareText) {
+TEST_F(Presenter, OpeningWithoutHardwareLeavesNoHardware) {
+    p->conn.form.chkSHW = true;
     p->conn.form.cboSuppHW = "Generic Hardware A tie";
     p->conn.form.cboNailSize = "8d Common";
+    session.state.SHWValue = 538;
     ASSERT_TRUE(p->OpenDesign(PLX_SOURCE_DIR "/examples/column-ibc.kpw", true));
-    EXPECT_EQ(p->conn.form.cboSuppHW, "Generic Hardware A tie");
+    EXPECT_FALSE(p->conn.form.chkSHW);
+    EXPECT_EQ(p->conn.form.cboSuppHW, "");
+    EXPECT_EQ(session.state.SHWValue, 0);
     EXPECT_EQ(p->conn.form.cboNailSize, "16d Common");
+    EXPECT_EQ(p->conn.form.cboNailQty, "4");
 }

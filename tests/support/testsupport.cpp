@@ -28,6 +28,8 @@ TempInstallation::TempInstallation() {
     QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
     const QString pictures = QStringLiteral(PLX_INSTALL_TREE "/Pictures");
     if (QDir(pictures).exists()) QFile::link(pictures, dir.filePath(QStringLiteral("Pictures")));
+    const QString docs = QStringLiteral(PLX_INSTALL_TREE "/Docs");
+    if (QDir(docs).exists()) QFile::link(docs, dir.filePath(QStringLiteral("Docs")));
     writeIni(QStringLiteral("BIN"), QStringLiteral("KP-Wall.dat"), QString());
 }
 

@@ -25,7 +25,7 @@ struct CatalogueCopy {
 };
 
 /// A throw-away installation folder: CrvPlx.Ini, BIN/KP-Wall.dat (a copy of the sample
-/// catalogue), Jobs/ and Pictures/ (links to the built pictures when there are any).
+/// catalogue), Jobs/, Pictures/ and Docs/ (links to the built ones when there are any).
 struct TempInstallation {
     QTemporaryDir dir;
     QString ini;

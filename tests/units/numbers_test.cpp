@@ -50,8 +50,20 @@ TEST(RoundHalfEven, ExactHalvesGoToEven) {
         {0.375, 2, 0.38},
         {1.5, 0, 2},
         {0.4, 0, 0},
-        {2.675, 2, 2.67} /* below the half in binary */,
-        {1.005, 2, 1.0} /* 1.00499999... */,
+        // Halves are decided on the decimal text, whatever side the nearest double lies on.
+        {2.675, 2, 2.68},
+        {1.005, 2, 1.0},
+        {171.0 / 240, 3, 0.712},  // a header's lateral limit at L/240
+        {0.855, 2, 0.86},
+        {0.2625, 3, 0.262},
+        {1.575, 2, 1.58},
+        {0.025, 2, 0.02},
+        {-0.855, 2, -0.86},
+        {0.1 + 0.2 + 0.125, 2, 0.42},  // 0.425 in 15 digits
+        {std::nextafter(2.5, 3.0), 0, 2},
+        {std::nextafter(2.675, 3.0), 2, 2.68},
+        {2.67500000001, 2, 2.68},
+        {2.67499999999, 2, 2.67},
         {123.456, 1, 123.5},
         {-0.4, 0, 0},
     };
@@ -63,6 +75,11 @@ TEST(Formats, FixedAndGrouped) {
     EXPECT_EQ(FormatFixed(0.9, 2), "0.90");
     EXPECT_EQ(FormatFixed(1.15, 2), "1.15");
     EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(FormatFixed(2.675, 2), "2.68");
+    EXPECT_EQ(FormatFixed(0.7125, 3), "0.712");
+    EXPECT_EQ(FormatFixed(-0.005, 2), "0.00");
+    EXPECT_EQ(FormatGrouped2(1234.565), "1,234.56");
+    EXPECT_EQ(FormatGrouped2(1234.575), "1,234.58");
     EXPECT_EQ(FormatGrouped2(1234.5), "1,234.50");
     EXPECT_EQ(FormatGrouped2(0), "0.00");
     EXPECT_EQ(FormatGrouped2(1234567.891), "1,234,567.89");
@@ -76,6 +93,8 @@ TEST(Formats, FixedAndGrouped) {
 TEST(Int16, ChecksRangeAndRoundsHalfEven) {
     EXPECT_EQ(ToInt16(2.5), 2);
     EXPECT_EQ(ToInt16(3.5), 4);
+    EXPECT_EQ(ToInt16(std::nextafter(2.5, 3.0)), 2);  // a half in 15 digits
+    EXPECT_EQ(ToInt16(std::nextafter(3.5, 3.0)), 4);
     EXPECT_EQ(ToInt16(-32768), -32768);
     EXPECT_EQ(ToInt16(32767.4), 32767);
     EXPECT_THROW(ToInt16(32767.5), MathError);  // rounds to 32768
@@ -107,20 +126,49 @@ TEST(ItemText, CellsAndBack) {
     EXPECT_EQ(ItemText({"a", "", "b"}), "|a|~||~|b|");
 }
 
-TEST(RoundHalfEven, AgreesWithTheExactDecimalRounding) {
-    // The quick path must give what formatting the exact binary value gives, ties included.
+namespace {
+
+// The 15-significant-digit text rounded in whole-number arithmetic: mantissa M * 10^e, the
+// dropped part compared with half a unit of the kept place.
+double TextRounding(double v, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    std::string s(buf);
+    const size_t e = s.find('e');
+    const int exp10 = std::atoi(s.c_str() + e + 1) - 14;
+    std::string mant = s.substr(0, e);
+    mant.erase(mant.find('.'), 1);
+    long long m = std::llabs(std::atoll(mant.c_str()));
+    const bool neg = v < 0;
+    const int drop = -places - exp10;  // digits of M below the kept place
+    long long q = m;
+    if (drop > 18) {
+        q = 0;
+    } else if (drop > 0) {
+        long long unit = 1;
+        for (int i = 0; i < drop; ++i) unit *= 10;
+        q = m / unit;
+        const long long r = m % unit, half = unit / 2;
+        if (r > half || (r == half && q % 2 != 0)) ++q;
+    }
+    std::snprintf(buf, sizeof buf, "%s%llde%d", neg ? "-" : "", q, drop > 0 ? -places : exp10);
+    const double r = std::strtod(buf, nullptr);
+    return r == 0 ? 0.0 : r;
+}
+
+}  // namespace
+
+TEST(RoundHalfEven, AgreesWithTheDecimalTextRounding) {
+    // The quick path must give what rounding the 15-digit text gives, halves included.
     std::mt19937_64 rng(12345);
     std::uniform_real_distribution<double> mag(-6, 7);
     for (int i = 0; i < 200000; ++i) {
         double v = std::pow(10.0, mag(rng)) * (rng() % 2 ? 1 : -1);
-        if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // near and at ties
-        if (i % 8 == 0) v = (rng() % 100000) / 8.0;                // exact halves
+        if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // near and at decimal halves
+        if (i % 8 == 0) v = (rng() % 100000) / 8.0;                // exact binary halves
+        if (i % 16 == 0) v = (rng() % 100000) * 0.005;             // halves by arithmetic
         const int places = static_cast<int>(rng() % 5);
-        char buf[512];
-        std::snprintf(buf, sizeof buf, "%.*f", places, v);
-        double want = std::strtod(buf, nullptr);
-        if (want == 0) want = 0;
-        ASSERT_EQ(RoundHalfEven(v, places), want) << v << " to " << places;
+        ASSERT_EQ(RoundHalfEven(v, places), TextRounding(v, places)) << v << " to " << places;
     }
 }
 
@@ -142,7 +190,6 @@ TEST(NumberTexts, IgnoreADecimalCommaLocale) {
     EXPECT_EQ(ParseNumber(QStringLiteral("1.75")), 1.75);
     EXPECT_EQ(ParseNumber(QStringLiteral("1,75")), std::nullopt);
     EXPECT_EQ(LeadingNumber(QStringLiteral("11.875\"")), 11.875);
-    EXPECT_EQ(RoundHalfEven(2.675, 2), 2.67);
     EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);  // the slow path, through text
 
     std::setlocale(LC_ALL, previous.c_str());

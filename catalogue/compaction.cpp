@@ -1,0 +1,58 @@
+#include "catalogue/compaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace plx {
+
+namespace {
+
+void RemoveLeftover(const QString& path) {
+    QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink()) return;
+    if (fi.isDir() || !QFile::remove(path))
+        throw DbError(
+            QStringLiteral("The file \"%1\" is in the way and could not be removed.").arg(path));
+}
+
+}  // namespace
+
+void CompactDatabase(std::unique_ptr<Database>& db, const QString& dbPath, const QString& tempPath,
+                     const QString& key, const std::function<void()>& beforeReplace) {
+    if (db && db->isOpen()) {
+        db->exec(QStringLiteral("DELETE FROM Solution_List"));
+        db->close();
+    }
+    db.reset();
+
+    RemoveLeftover(tempPath);
+    try {
+        {
+            // The connection may not create files; an empty file is an empty database.
+            QFile fresh(tempPath);
+            if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throw DbError(QStringLiteral("The file \"%1\" could not be created: %2")
+                                  .arg(tempPath, fresh.errorString()));
+            fresh.close();
+            std::unique_ptr<Database> source = Database::open(dbPath, key);
+            source->exec(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"), {tempPath, key});
+            source->query(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+            source->execScript(QStringLiteral("DETACH DATABASE compacted"));
+        }
+        // The copy must open with the key before it takes the database's place.
+        Database::open(tempPath, key).reset();
+        if (beforeReplace) beforeReplace();
+        const QByteArray from = QFile::encodeName(tempPath), to = QFile::encodeName(dbPath);
+        if (std::rename(from.constData(), to.constData()) != 0)
+            throw DbError(QStringLiteral("The compacted copy could not replace \"%1\": %2")
+                              .arg(dbPath, QString::fromLocal8Bit(std::strerror(errno))));
+    } catch (...) {
+        QFile::remove(tempPath);
+        throw;
+    }
+}
+
+}  // namespace plx

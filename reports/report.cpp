@@ -1,0 +1,419 @@
+#include "reports/report.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <functional>
+
+#include "catalogue/database.h"
+#include "catalogue/lookups.h"
+#include "engine/checktable.h"
+#include "units/numbers.h"
+
+namespace plx {
+
+namespace {
+
+const QString kLF = QStringLiteral("\n");
+const QString kCRLF = QStringLiteral("\r\n");
+
+/// A file of the picture folder, its name matched without regard to case.
+QString FindPicture(const QString& dir, const QString& name) {
+    const QDir d(dir);
+    if (d.exists(name)) return d.filePath(name);
+    for (const QString& entry : d.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(entry);
+    return d.filePath(name);
+}
+
+class Composer {
+  public:
+    Composer(const DesignState& s, Database& db, const CheckTable& checks, const ReportTexts& t,
+             const ReportRequest& r, const ReportSources& src)
+        : s(s), db(db), checks(checks), t(t), r(r), src(src), page(src.pageSize) {
+        word = MemberTypeWord(s.member.MemberType);
+    }
+
+    Report run() {
+        page.font.family = QStringLiteral("Arial");
+        step(QStringLiteral("title"), [this] { title(); });
+        step(QStringLiteral("diagrams"), [this] { diagrams(); });
+        step(QStringLiteral("LOADS"), [this] { loads(); });
+        step(QStringLiteral("DESIGN CONTROLS"), [this] { designControls(); });
+        step(QStringLiteral("END CONNECTION INFORMATION"), [this] { endConnection(); });
+        if (s.member.Plies > 1)
+            step(QStringLiteral("MULTIPLE PLY CONNECTION INFORMATION"), [this] { multiPly(); });
+        step(QStringLiteral("BUILDING CODE"), [this] { buildingCode(); });
+        step(QStringLiteral("ADDITIONAL NOTES"), [this] { notes(); });
+        step(QStringLiteral("PROJECT INFORMATION"), [this] { projectAndOperator(); });
+        LayoutFont ff;
+        ff.size = 7;
+        page.setFooter(QStringLiteral("|Corvane Pillarix is a trademark of Corvane. "
+                                      "All rights reserved.|"),
+                       ff);
+        out.document = page.finish();
+        return out;
+    }
+
+  private:
+    /// A section that fails to read what it needs loses the rest of that section only.
+    void step(const QString& name, const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            out.missing << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+        page.indentLeft = 0;
+        page.font.bold = false;
+        page.font.underline = false;
+    }
+
+    void size(double pt) {
+        page.font.size = pt;
+        page.font.bold = false;
+        page.font.underline = false;
+    }
+
+    void heading(const QString& text) {
+        page.font.size = 9;
+        page.font.bold = true;
+        page.font.underline = true;
+        page.paragraph(text);
+        page.font.bold = false;
+        page.font.underline = false;
+    }
+
+    void picture(const QString& name, double x, double y) {
+        const QString path = FindPicture(src.pictureDir, name);
+        if (!page.picture(path, x, y)) out.missing << QStringLiteral("picture ") + name;
+    }
+
+    void title() {
+        page.marginLeft = page.marginTop = page.marginRight = 0.25;
+        picture(QStringLiteral("Corvane-KAPRI_348.GIF"), page.marginLeft, page.marginTop);
+        LayoutFont hf;
+        hf.size = 9;
+        page.setHeader(QStringLiteral("||") + src.appTitle + QLatin1Char(' ') + src.version + kLF +
+                           QStringLiteral("Printed on ") + PrintedOnText(src.printedAt) + kLF +
+                           QStringLiteral("Page %d"),
+                       hf);
+        page.marginLeft = page.marginTop = page.marginRight = 0.5;
+        page.setCurrentY(page.marginTop);
+        page.align = Align::Center;
+        size(9);
+        page.paragraph(r.memberInfo + kCRLF);
+        size(11);
+        page.font.bold = true;
+        page.paragraph(NumText(s.member.Plies) + QStringLiteral(" piece(s) of ") +
+                       NumText(s.member.Width) + QStringLiteral(" x ") + NumText(s.member.Depth) +
+                       QLatin1Char(' ') + s.product.ProductType + kLF);
+        size(8);
+        const bool pass = r.verdict.toUpper() == QLatin1String("PASS");
+        page.richParagraph(
+            {TextRun{QStringLiteral("THIS PRODUCT "), false},
+             TextRun{pass ? QStringLiteral("MEETS OR EXCEEDS") : QStringLiteral("DOES NOT MEET"),
+                     true},
+             TextRun{QStringLiteral(" THE SET DESIGN CONTROLS FOR THE APPLICATION AND LOADS "
+                                    "LISTED BELOW") +
+                         kCRLF,
+                     false}});
+    }
+
+    void diagrams() {
+        const MemberKind kind = s.member.MemberType;
+        picture(word + QStringLiteral(".jpg"), 3, 1.75);
+        const QString section = (kind == MemberKind::Header ? QStringLiteral("Hdr") : QString()) +
+                                s.product.Orientation + QStringLiteral("Orientation.jpg");
+        picture(section, 5.5, 1.75);
+
+        auto left = [this](const QString& text, double x, double y) {
+            page.align = Align::Left;
+            page.marginLeft = x;
+            page.setCurrentX(x);
+            page.setCurrentY(y);
+            page.paragraph(text);
+            page.marginLeft = 0.5;
+        };
+        auto right = [this](const QString& text, double y, double r) {
+            page.align = Align::Right;
+            page.setCurrentY(y);
+            page.marginRight = r;
+            page.paragraph(text);
+            page.marginRight = 0.5;
+        };
+        const bool header = kind == MemberKind::Header;
+        const bool beam = s.product.Orientation.toUpper() == QLatin1String("BEAM");
+        left(t.lblAxialLoad, 3.875, 1.8);
+        if (header)
+            left(t.lblColHeight, 4, 4);
+        else
+            right(t.lblColHeight, 3.125, 5.125);
+        if (!header && !beam) {
+            right(t.lblColWidth, 2.75, 1.75);
+            right(t.lblColDepth, 2.25, 2.5);
+        } else if (!header) {
+            right(t.lblColDepth, 2.25, 2.125);
+            right(t.lblColWidth, 2.875, 1.75);
+        } else if (!beam) {
+            right(t.lblColDepth, 2.625, 2.4);
+            right(t.lblColWidth, 2.9, 1.75);
+        } else {
+            right(t.lblColDepth, 2.25, 2.4);
+            right(t.lblColWidth, 2.875, 2);
+        }
+        if (kind == MemberKind::Column)
+            left(t.lblTribWidth, 3.75, 4.65);
+        else if (kind == MemberKind::Stud)
+            left(t.lblTribWidth, 4.6, 4.65);
+        else if (header)
+            left(t.lblTribWidth, 5, 3.25);
+    }
+
+    void loads() {
+        page.marginLeft = page.marginRight = 0.5;
+        page.setCurrentY(4);
+        page.setCurrentX(0.5);
+        page.align = Align::Left;
+        heading(QStringLiteral("LOADS:") + kLF);
+        size(8);
+        page.paragraph(QStringLiteral("This analysis is for a ") + word +
+                       QStringLiteral(" member.") + kLF + QStringLiteral("Tributary Load width: ") +
+                       t.txtTribWidth + kLF);
+        page.paragraph(QStringLiteral("Wind (lateral) Load = ") + t.txtWLpsf +
+                       QStringLiteral(" psf @ ") + NumText(s.BendingDurationFactor * 100) +
+                       QStringLiteral("% duration") + kLF);
+        QString caption = t.fraAxialCompCaption;
+        caption.replace(QLatin1Char(':'), QLatin1String(" = "));
+        page.paragraph(caption + t.txtAxialComp + QLatin1Char(' ') + t.lblLoadUnit +
+                       QStringLiteral(" @ ") + NumText(s.CompressionDurationFactor * 100) +
+                       QStringLiteral("% duration") + kCRLF);
+    }
+
+    void designControls() {
+        heading(QStringLiteral("DESIGN CONTROLS:") + kLF);
+        size(8);
+        QList<QStringList> rows;
+        for (int i = 0; i < checks.rowCount(); ++i) {
+            QStringList cells;
+            for (int c = 1; c <= 5; ++c) cells << checks.cell(i, c);
+            rows << cells;
+        }
+        page.table(ParseColumnFormat(QStringLiteral("<+~2in|<+~1in|<+~1in|<+~.5in|<+~1in")),
+                   QStringLiteral("CHECK TYPE|DESIGN|CONTROL|%|PASS/FAIL").split(QLatin1Char('|')),
+                   rows, true, false, true);
+        page.paragraph(kLF);
+        page.indentLeft = 0.5;
+        page.paragraph(QStringLiteral("-Bracing is required at the following intervals:") + kLF);
+        page.paragraph(word + QStringLiteral(" Depth - ") + t.txtULengthd + QLatin1Char('\t') +
+                       word + QStringLiteral(" Width - ") + t.txtULengthb);
+        page.indentLeft = 0;
+        page.paragraph(kCRLF);
+    }
+
+    void endConnection() {
+        heading(
+            QStringLiteral("END CONNECTION INFORMATION: (Symmetrical locations for "
+                           "connectors)"));
+        size(8);
+        const bool failed = t.lblTest == QLatin1String("FAILED");
+        const qint64 nails = qint64(s.NailSize) * s.NailQTY;
+        const qint64 total = nails * s.member.Plies + qint64(s.SHWValue) * s.SHWQty;
+        if (total != 0 && !failed) {
+            if (nails != 0)
+                page.paragraph(
+                    kLF +
+                    QStringLiteral("The connection analysis is based on the following connection "
+                                   "information:") +
+                    kLF + t.cboNailQty + QStringLiteral(" - ") + t.cboNailSize +
+                    QStringLiteral(" nails ") +
+                    (t.toenail ? QStringLiteral("(toe nail)") : QStringLiteral("(end grain)")) +
+                    QStringLiteral(" into both ends of each ply of the ") + word);
+        } else {
+            page.paragraph(kLF + QStringLiteral("Connection information is not available."));
+        }
+        if (!failed && t.chkSHW) {
+            page.paragraph(kLF);
+            page.indentLeft = 0.5;
+            page.paragraph(QStringLiteral("The following supplemental hardware is required:") +
+                           kLF);
+            page.paragraph(t.cboSHWQty + QStringLiteral(" - ") + t.cboSuppHW +
+                           QStringLiteral("(s) is required on both ends of this ") + word + kLF);
+            page.paragraph(QStringLiteral("-Connect the ") + t.cboSuppHW +
+                           QStringLiteral("(s) with ") + s.SHWNailing);
+            page.indentLeft = 0;
+        }
+        page.paragraph(kCRLF);
+    }
+
+    void multiPly() {
+        heading(QStringLiteral("MULTIPLE PLY CONNECTION INFORMATION:"));
+        size(8);
+        page.paragraph(kLF + GetNailingRequirement(s, db) + kCRLF);
+    }
+
+    void buildingCode() {
+        heading(QStringLiteral("BUILDING CODE:") + kLF);
+        size(7);
+        const QString code = s.BuildingCode.toUpper();
+        page.paragraph(
+            (QStringLiteral("-This analysis is based on Building Code ") + s.BuildingCode)
+                .toUpper() +
+            kLF);
+        if (s.WindLoadOverridden != 0) {
+            page.font.bold = true;
+            page.paragraph(QStringLiteral("-THE USER HAS OVERRIDDEN THE ") + code +
+                           QStringLiteral(" CALCULATED WIND LOAD.  THE ORIGINAL CALCULATED VALUE "
+                                          "WAS: ") +
+                           NumText(s.CalculatedWindLoad) + QStringLiteral(" PSF.") + kLF);
+            page.font.bold = false;
+        }
+        if (code != QLatin1String("WISCONSIN")) {
+            // A mean roof height that is not a number is printed as it is stored.
+            const auto h = ParseNumber(s.wind.MeanRoofHght);
+            const QString height = h ? NumText(RoundHalfEven(*h, 1)) + QLatin1Char('\'')
+                                     : s.wind.MeanRoofHght.trimmed();
+            page.paragraph(QStringLiteral("-EXPOSURE TYPE: ") + s.wind.ExposureType +
+                           QStringLiteral(", MEAN ROOF HEIGHT: ") + height +
+                           QStringLiteral(", WIND SPEED: ") + s.wind.WindSpeedText +
+                           QStringLiteral(", OCCUPANCY TYPE: ") + s.wind.OccupancyType + kLF);
+        }
+        const QList<DbRow> rows = db.query(
+            QStringLiteral("SELECT LibraryInfo FROM Library WHERE UPPER(BuildingCode) = ?"),
+            {code});
+        QStringList infos;
+        for (const DbRow& row : rows)
+            if (row.value(QStringLiteral("LibraryInfo")).isValid())
+                infos << row.text(QStringLiteral("LibraryInfo"));
+        for (int i = 0; i < infos.size(); ++i)
+            page.paragraph((infos[i] + (i + 1 < infos.size() ? kLF : QString())).toUpper());
+        page.paragraph(kCRLF);
+    }
+
+    void notes() {
+        const QList<DbRow> rows =
+            db.query(QStringLiteral("SELECT * FROM Notes ORDER BY Order_Num"));
+        if (rows.isEmpty()) return;
+        heading(QStringLiteral("ADDITIONAL NOTES:") + kLF);
+        size(7);
+        for (const DbRow& row : rows) {
+            if (!row.value(QStringLiteral("Note")).isValid()) continue;  // an empty note
+            const QString note = row.text(QStringLiteral("Note"));
+            if (note.contains(QLatin1Char('%')))
+                page.paragraph((ExpandNoteText(s, note) + kLF).toUpper());
+            else
+                page.paragraph(note.toUpper() + kLF);
+        }
+        if (s.PlateCompressionExceeded) {
+            page.font.bold = true;
+            page.paragraph(
+                QStringLiteral("-THE MAXIMUM PLATE COMPRESSION VALUE (FcPERP) HAS BEEN EXCEEDED.") +
+                kLF);
+            page.font.bold = false;
+        }
+        if (s.member.MemberType == MemberKind::Stud)
+            page.paragraph(QStringLiteral(
+                "-A REPETITIVE MEMBER INCREASE OF 4% WAS USED IN THIS CALCULATION."));
+        page.paragraph(kLF);
+    }
+
+    void projectAndOperator() {
+        QString operatorInfo;
+        try {
+            operatorInfo = GetOperatorInfo(db);
+        } catch (const std::exception& e) {
+            out.missing << QStringLiteral("OPERATOR INFORMATION: ") + QString::fromUtf8(e.what());
+        }
+        // The project information is one cell: a "|" or ";" typed in it stays text.
+        page.table(ParseColumnFormat(QStringLiteral("<+~4in|^+~.5in|<+~4in")),
+                   {QStringLiteral("PROJECT INFORMATION:"), QString(),
+                    QStringLiteral("OPERATOR INFORMATION:")},
+                   {{r.projectInfo, QString(), operatorInfo}}, true, true, false);
+    }
+
+    const DesignState& s;
+    Database& db;
+    const CheckTable& checks;
+    const ReportTexts& t;
+    const ReportRequest& r;
+    const ReportSources& src;
+    PageLayout page;
+    QString word;
+    Report out;
+};
+
+}  // namespace
+
+Report ComposeReport(const DesignState& s, Database& db, const CheckTable& checks,
+                     const ReportTexts& texts, const ReportRequest& request,
+                     const ReportSources& sources) {
+    // Text is measured with the application's fonts, which only a GUI application has.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        Report r;
+        r.document.pageSize = sources.pageSize;
+        r.missing << QStringLiteral("the whole report: no fonts without a GUI application");
+        return r;
+    }
+    return Composer(s, db, checks, texts, request, sources).run();
+}
+
+QString ExpandNoteText(const DesignState& s, const QString& note) {
+    QString t = note;
+    t.replace(QLatin1String("%member%"), MemberTypeWord(s.member.MemberType));
+    t.replace(QLatin1String("%kce%"), NumText(s.KCE));
+    t.replace(QLatin1String("%kf%"), NumText(s.KF));
+    t.replace(QLatin1String("%c%"), NumText(s.C));
+    t.replace(QLatin1String("%BuckLengthCoef%"), NumText(s.BuckleLengthCoef));
+    t.replace(QLatin1String("%reviewed%"), QString());
+    return t;
+}
+
+QString GetNailingRequirement(const DesignState& s, Database& db) {
+    const auto row = db.first(
+        QStringLiteral("SELECT NRD.Req_Desc FROM Nailing_Reqs_Descriptions AS NRD INNER JOIN "
+                       "Nailing_Reqs AS NR ON NRD.Req_ID = NR.Req_Desc_ID WHERE NR.Width_ID = ? "
+                       "AND NR.Depth_ID = ? AND NR.Ply = ?"),
+        {GetWidthID(db, s.member.Width), GetDepthID(db, s.member.Depth), s.member.Plies});
+    return row ? row->text(QStringLiteral("Req_Desc")).trimmed() : QString();
+}
+
+QString FormatPhone(const QString& text) {
+    if (text.isEmpty()) return QString();
+    for (const QChar c : text)
+        if (!c.isDigit()) return text;
+    const QString mask = QStringLiteral("(###)###-####");
+    QString out;
+    int d = text.size() - 1;
+    int firstPlace = static_cast<int>(mask.indexOf(QLatin1Char('#')));
+    for (int i = mask.size() - 1; i >= 0; --i) {
+        const QChar m = mask[i];
+        if (m != QLatin1Char('#')) {
+            out.prepend(m);
+            continue;
+        }
+        if (i == firstPlace) {
+            // Digits beyond the mask's places all go into the first one.
+            if (d >= 0) out.prepend(text.left(d + 1));
+            d = -1;
+        } else if (d >= 0) {
+            out.prepend(text[d--]);
+        }
+    }
+    return out;
+}
+
+QString GetOperatorInfo(Database& db) {
+    const auto row = db.first(QStringLiteral("SELECT * FROM User_Information"));
+    if (!row) return QString();
+    auto v = [&row](const char* name) { return row->text(QString::fromLatin1(name)); };
+    return v("Contact") + kLF + v("Company") + kLF + v("Address") + kLF + v("City") +
+           QStringLiteral(", ") + v("State") + QLatin1Char(' ') + v("Zip") + kLF +
+           QStringLiteral("Phone: ") + FormatPhone(v("Phone")) + kLF + QStringLiteral("Fax: ") +
+           FormatPhone(v("Fax")) + kLF + v("EMail");
+}
+
+QString PrintedOnText(const QDateTime& t) {
+    return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+}
+
+}  // namespace plx

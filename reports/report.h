@@ -1,0 +1,73 @@
+#pragma once
+/// The printed report of one checked combination, composed from the design state, the check
+/// table, the texts the main window shows and the report's database tables.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "design/designstate.h"
+#include "reports/pagelayout.h"
+
+namespace plx {
+
+class Database;
+class CheckTable;
+
+/// The texts of the main window's controls that the report prints as they are shown.
+struct ReportTexts {
+    QString txtTribWidth, txtWLpsf, fraAxialCompCaption, txtAxialComp, lblLoadUnit;
+    QString txtULengthb, txtULengthd;
+    // The diagram's value labels.
+    QString lblAxialLoad, lblColHeight, lblColWidth, lblColDepth, lblTribWidth;
+    // The connections tab.
+    QString cboNailQty, cboNailSize;
+    bool toenail = true;  // the first nail-location option is selected
+    bool chkSHW = false;
+    QString cboSHWQty, cboSuppHW;
+    QString lblTest = QStringLiteral("NOT TESTED");
+};
+
+/// What the report dialog hands over.
+struct ReportRequest {
+    QString verdict;  // "PASS" or "FAIL", any case
+    QString memberInfo;
+    QString projectInfo;
+};
+
+/// Where the report finds what is not design data.
+struct ReportSources {
+    QString pictureDir;  // the installation's picture folder
+    QString appTitle;
+    QString version;
+    QDateTime printedAt;
+    QSizeF pageSize{8.5, 11};  // inches
+};
+
+struct Report {
+    LayoutDocument document;
+    /// Pieces left out because they could not be read (a picture, a table); the rest of the
+    /// report stands.
+    QStringList missing;
+};
+
+/// The whole report, top to bottom. Never throws: a piece that cannot be read is left out and
+/// named in `missing`.
+Report ComposeReport(const DesignState& s, Database& db, const CheckTable& checks,
+                     const ReportTexts& texts, const ReportRequest& request,
+                     const ReportSources& sources);
+
+/// A standing note with its placeholders (exact letter case) replaced.
+QString ExpandNoteText(const DesignState& s, const QString& note);
+/// How the plies of the current width, depth and ply count are fastened; "" when none.
+/// Throws DbError.
+QString GetNailingRequirement(const DesignState& s, Database& db);
+/// The operator block from User_Information; "" without a row. Throws DbError.
+QString GetOperatorInfo(Database& db);
+/// "(###)###-####" filled with the text's digits from the right; a text holding anything but
+/// digits is kept as it is.
+QString FormatPhone(const QString& text);
+/// "mm/dd/yyyy hh:mm AM" (12-hour clock).
+QString PrintedOnText(const QDateTime& t);
+
+}  // namespace plx

@@ -1,0 +1,50 @@
+#include "shell/printinfopresenter.h"
+
+#include "engine/checktable.h"
+
+namespace plx {
+
+PrintInfoPresenter::PrintInfoPresenter(ReportInfo& remembered, DesignState& s,
+                                       const CheckTable& checks, const QString& lblTest)
+    : remembered_(remembered), s_(s), checks_(checks), lblTest_(lblTest) {}
+
+void PrintInfoPresenter::Load() {
+    if (!remembered_.MemberInfo.isEmpty()) form.txtMemInfo = remembered_.MemberInfo;
+    if (!remembered_.ProjectInfo.isEmpty()) form.txtProjInfo = remembered_.ProjectInfo;
+}
+
+void PrintInfoPresenter::SetMemberInfo(const QString& text) {
+    form.txtMemInfo = text.left(kMemberInfoLength);
+}
+
+bool PrintInfoPresenter::AllChecksPassed(const CheckTable& checks) {
+    for (int r = 0; r < checks.rowCount(); ++r)
+        if (checks.cell(r, 5).toUpper() == QLatin1String("FAILED")) return false;
+    return true;
+}
+
+Outcome PrintInfoPresenter::Verdict(const CheckTable& checks, const QString& lblTest) {
+    return lblTest == QLatin1String("PASSED") && AllChecksPassed(checks) ? Outcome::Pass
+                                                                         : Outcome::Fail;
+}
+
+void PrintInfoPresenter::Confirm(Choice c) {
+    choice = c;
+    s_.CheckOutcome = Verdict(checks_, lblTest_);
+    remembered_.MemberInfo = form.txtMemInfo;
+    remembered_.ProjectInfo = form.txtProjInfo;
+}
+
+void PrintInfoPresenter::Print() {
+    Confirm(Choice::Print);
+}
+
+void PrintInfoPresenter::PrintPreview() {
+    Confirm(Choice::Preview);
+}
+
+ReportRequest PrintInfoPresenter::request() const {
+    return ReportRequest{OutcomeText(s_.CheckOutcome), form.txtMemInfo, form.txtProjInfo};
+}
+
+}  // namespace plx

@@ -1,0 +1,456 @@
+// The report composed to a real PDF and read back as text, section by section.
+#include "reports/report.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "catalogue/database.h"
+#include "engine/checktable.h"
+#include "support/qtprint.h"
+#include "support/testsupport.h"
+
+using namespace plx;
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_reports";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+/// `pdftotext -layout` of a PDF file.
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// A checked three-ply IBC column with a nailed connection that passed.
+class ReportTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        App();
+        db = cat.open();
+        s.member.MemberType = MemberKind::Column;
+        s.member.Plies = 3;
+        s.member.Width = 1.75;
+        s.member.Depth = 9.25;
+        s.product.ProductType = QStringLiteral("2.0E LVL");
+        s.product.Orientation = QStringLiteral("EDGE");
+        s.BendingDurationFactor = 1.6;
+        s.CompressionDurationFactor = 1.15;
+        s.KCE = 0.418;
+        s.KF = 1;
+        s.C = 0.9;
+        s.BuckleLengthCoef = 0.85;
+        s.BuildingCode = QStringLiteral("IBC");
+        s.wind.ExposureType = QStringLiteral("C");
+        s.wind.MeanRoofHght = QStringLiteral("25.25");
+        s.wind.WindSpeedText = QStringLiteral("90 Mph");
+        s.wind.OccupancyType = QStringLiteral("Category II Structure");
+        s.NailSize = 115;
+        s.NailQTY = 4;
+        checks.appendRow(QStringLiteral("|Bending (ft. pounds)|~|3600|~|28958|~|12%|~|Passed|"));
+        checks.appendRow(QStringLiteral("|Shear (pounds)|~|680|~|13840|~|5%|~|Passed|"));
+        t.txtTribWidth = QStringLiteral("4'");
+        t.txtWLpsf = QStringLiteral("18");
+        t.fraAxialCompCaption = QStringLiteral("Axial Load:");
+        t.txtAxialComp = QStringLiteral("6000");
+        t.lblLoadUnit = QStringLiteral("lbs");
+        t.txtULengthb = QStringLiteral("8'");
+        t.txtULengthd = QStringLiteral("20'");
+        t.lblAxialLoad = QStringLiteral("6000 lbs");
+        t.lblColHeight = QStringLiteral("20'");
+        t.lblColWidth = QStringLiteral("5.25\"");
+        t.lblColDepth = QStringLiteral("9.25\"");
+        t.lblTribWidth = QStringLiteral("4'");
+        t.cboNailQty = QStringLiteral("4");
+        t.cboNailSize = QStringLiteral("16d Common");
+        t.cboSuppHW = QStringLiteral("Generic Hardware A 4 1/2\" tie");
+        t.cboSHWQty = QStringLiteral("2");
+        t.lblTest = QStringLiteral("PASSED");
+        s.SHWNailing = QStringLiteral("(8) 10d nails");
+        r = ReportRequest{QStringLiteral("PASS"), QStringLiteral("Column C-3"),
+                          QStringLiteral("Smith residence")};
+        src.pictureDir = QStringLiteral(PLX_INSTALL_TREE "/Pictures");
+        src.appTitle = QStringLiteral("Corvane Pillarix");
+        src.version = QStringLiteral("1.0.0");
+        src.printedAt = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
+    }
+
+    Report compose() { return ComposeReport(s, *db, checks, t, r, src); }
+
+    /// Composes, writes the PDF and reads it back.
+    QString text() {
+        last = compose();
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        EXPECT_EQ(WritePdf(last.document, pdf, QStringLiteral("t")), QString());
+        return PdfText(pdf);
+    }
+
+    plxtest::CatalogueCopy cat;
+    std::unique_ptr<Database> db;
+    QTemporaryDir dir;
+    DesignState s;
+    CheckTable checks;
+    ReportTexts t;
+    ReportRequest r;
+    ReportSources src;
+    Report last;
+};
+
+}  // namespace
+
+TEST_F(ReportTest, EverySectionInOrder) {
+    const QString out = text();
+    EXPECT_TRUE(last.missing.isEmpty()) << last.missing.join(';').toStdString();
+    const QStringList order = {
+        "Column C-3",
+        "3 piece(s) of 1.75 x 9.25 2.0E LVL",
+        "THIS PRODUCT MEETS OR EXCEEDS THE SET DESIGN CONTROLS",
+        "LOADS:",
+        "This analysis is for a Column member.",
+        "Tributary Load width: 4'",
+        "Wind (lateral) Load = 18 psf @ 160% duration",
+        "Axial Load = 6000 lbs @ 115% duration",
+        "DESIGN CONTROLS:",
+        "CHECK TYPE",
+        "Bending (ft. pounds)",
+        "-Bracing is required at the following intervals:",
+        "Column Depth - 20'",
+        "Column Width - 8'",
+        "END CONNECTION INFORMATION: (Symmetrical locations for connectors)",
+        "4 - 16d Common nails (toe nail) into both ends of each ply of the "
+        "Column",
+        "MULTIPLE PLY CONNECTION INFORMATION:",
+        "3 rows of 16d common nails at 12\" o.c., staggered, nailed from each "
+        "side",
+        "BUILDING CODE:",
+        "-THIS ANALYSIS IS BASED ON BUILDING CODE IBC",
+        "-EXPOSURE TYPE: C, MEAN ROOF HEIGHT: 25.2', WIND SPEED: 90 Mph, "
+        "OCCUPANCY TYPE: Category II Structure",
+        "2006 INTERNATIONAL BUILDING CODE",
+        "ADDITIONAL NOTES:",
+        "-COLUMN DESIGN IS BASED ON KCE = 0.418, KF = 1 AND C = 0.9.",
+        "PROJECT INFORMATION:",
+        "OPERATOR INFORMATION:",
+        "Smith residence",
+        "Phone: (608)555-0123",
+        "Corvane Pillarix is a trademark"};
+    qsizetype at = 0;
+    for (const QString& piece : order) {
+        const qsizetype found = out.indexOf(piece, at);
+        ASSERT_GE(found, 0) << "missing or out of order: " << piece.toStdString() << "\n"
+                            << out.toStdString();
+        at = found + piece.size();
+    }
+    // Every page carries the header with its number.
+    EXPECT_TRUE(out.contains("Printed on 03/04/2026 03:07 PM"));
+    EXPECT_TRUE(out.contains("Page 1"));
+    EXPECT_FALSE(out.contains("REPETITIVE MEMBER"));  // a column
+    EXPECT_FALSE(out.contains("supplemental hardware"));
+}
+
+TEST_F(ReportTest, SectionRules) {
+    struct Case {
+        const char* name;
+        std::function<void(ReportTest&)> change;
+        QStringList present, absent;
+    };
+    const QList<Case> cases = {
+        {"one ply leaves out the multi-ply section",
+         [](ReportTest& f) { f.s.member.Plies = 1; },
+         {"1 piece(s) of"},
+         {"MULTIPLE PLY"}},
+        {"an empty Notes table leaves out the notes, the plate and repetitive notes",
+         [](ReportTest& f) {
+             f.db->exec("DELETE FROM Notes");
+             f.s.member.MemberType = MemberKind::Stud;
+             f.s.PlateCompressionExceeded = true;
+         },
+         {"BUILDING CODE:", "PROJECT INFORMATION:"},
+         {"ADDITIONAL NOTES", "REPETITIVE", "PLATE COMPRESSION"}},
+        {"a stud with notes gets the plate and repetitive notes",
+         [](ReportTest& f) {
+             f.s.member.MemberType = MemberKind::Stud;
+             f.s.PlateCompressionExceeded = true;
+         },
+         {"-THE MAXIMUM PLATE COMPRESSION VALUE (FcPERP) HAS BEEN EXCEEDED.",
+          "-A REPETITIVE MEMBER INCREASE OF 4% WAS USED IN THIS CALCULATION.",
+          "This analysis is for a Stud member."},
+         {}},
+        {"Wisconsin prints no exposure line",
+         [](ReportTest& f) { f.s.BuildingCode = "Wisconsin"; },
+         {"BUILDING CODE WISCONSIN", "WISCONSIN UNIFORM DWELLING CODE"},
+         {"EXPOSURE TYPE"}},
+        {"a failed connection test: no connection and no hardware lines",
+         [](ReportTest& f) {
+             f.t.lblTest = "FAILED";
+             f.t.chkSHW = true;
+         },
+         {"Connection information is not available."},
+         {"nails (toe nail)", "supplemental hardware", "-Connect the"}},
+        {"hardware only: no nail line, the hardware lines",
+         [](ReportTest& f) {
+             f.s.NailSize = 0;
+             f.s.SHWValue = 538;
+             f.s.SHWQty = 2;
+             f.t.chkSHW = true;
+             f.t.toenail = false;
+         },
+         {"The following supplemental hardware is required:",
+          "2 - Generic Hardware A 4 1/2\" tie(s) is required on both ends of this Column",
+          "-Connect the Generic Hardware A 4 1/2\" tie(s) with (8) 10d nails"},
+         {"connection analysis is based", "Connection information is not available."}},
+        {"no nails and no hardware: not available",
+         [](ReportTest& f) { f.s.NailQTY = 0; },
+         {"Connection information is not available."},
+         {"connection analysis is based"}},
+        {"end grain",
+         [](ReportTest& f) { f.t.toenail = false; },
+         {"nails (end grain) into both ends"},
+         {}},
+        {"a placeholder in another case is not replaced",
+         [](ReportTest& f) {
+             f.db->exec("INSERT INTO Notes (Note, Order_Num) VALUES ('-c is %C%, kf %kf%.', 9)");
+         },
+         {"-C IS %C%, KF 1."},
+         {}},
+        {"lower-case pass meets",
+         [](ReportTest& f) { f.r.verdict = "pass"; },
+         {"THIS PRODUCT MEETS OR EXCEEDS"},
+         {"DOES NOT MEET"}},
+        {"a failing verdict",
+         [](ReportTest& f) { f.r.verdict = "FAIL"; },
+         {"THIS PRODUCT DOES NOT MEET THE SET"},
+         {"MEETS OR EXCEEDS"}},
+        {"an overridden wind load says so",
+         [](ReportTest& f) {
+             f.s.WindLoadOverridden = -1;
+             f.s.CalculatedWindLoad = 17.5;
+         },
+         {"-THE USER HAS OVERRIDDEN THE IBC CALCULATED WIND LOAD. THE ORIGINAL CALCULATED VALUE"
+          " WAS: 17.5 PSF."},
+         {}},
+        {"\"|\" and \";\" in the project information stay in its cell",
+         [](ReportTest& f) { f.r.projectInfo = "Lot 12; phase 2 | north wall\nsecond line"; },
+         {"Lot 12; phase 2 | north wall", "second line"},
+         {}},
+        {"a mean roof height that is no number is printed as stored",
+         [](ReportTest& f) { f.s.wind.MeanRoofHght = ""; },
+         {"MEAN ROOF HEIGHT: , WIND SPEED"},
+         {}},
+    };
+    struct Fresh : ReportTest {
+        void TestBody() override {}
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh f;
+        f.SetUp();
+        c.change(f);
+        const QString out = f.text();
+        // pdftotext keeps a run's double blanks as one.
+        QString flat = out;
+        flat.replace(QRegularExpression(" {2,}"), " ");
+        for (const QString& p : c.present)
+            EXPECT_TRUE(flat.contains(p)) << "missing: " << p.toStdString();
+        for (const QString& a : c.absent)
+            EXPECT_FALSE(flat.contains(a)) << "present: " << a.toStdString();
+    }
+}
+
+TEST_F(ReportTest, ThreeLibraryRowsAreThreeParagraphsWithEmptyLinesBetween) {
+    const QString out = text();
+    const QStringList lines = out.split('\n');
+    const qsizetype first = lines.indexOf(QRegularExpression(".*2006 INTERNATIONAL BUILDING.*"));
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(lines[first + 1].trimmed().isEmpty());
+    EXPECT_TRUE(lines[first + 2].contains("ASCE 7-05"));
+    EXPECT_TRUE(lines[first + 3].trimmed().isEmpty());
+    EXPECT_TRUE(lines[first + 4].contains("2005 NDS FOR WOOD CONSTRUCTION"));
+}
+
+TEST_F(ReportTest, WhatCannotBeReadIsLeftOutAndNamed) {
+    src.pictureDir = dir.filePath("no-pictures");
+    db->exec("DROP TABLE Notes");
+    db->exec("DROP TABLE User_Information");
+    db->exec("UPDATE Library SET LibraryInfo = NULL WHERE LibraryInfo LIKE 'ASCE%'");
+    const QString out = text();
+    EXPECT_TRUE(out.contains("DESIGN CONTROLS:"));
+    EXPECT_TRUE(out.contains("PROJECT INFORMATION:"));
+    EXPECT_TRUE(out.contains("2005 NDS FOR WOOD CONSTRUCTION"));
+    EXPECT_FALSE(out.contains("ADDITIONAL NOTES"));
+    const QString missing = last.missing.join('\n');
+    EXPECT_TRUE(missing.contains("Corvane-KAPRI_348.GIF"));
+    EXPECT_TRUE(missing.contains("Column.jpg"));
+    EXPECT_TRUE(missing.contains("ADDITIONAL NOTES"));
+    EXPECT_TRUE(missing.contains("OPERATOR INFORMATION"));
+}
+
+TEST_F(ReportTest, PicturesAreFoundWithoutRegardToCase) {
+    s.member.MemberType = MemberKind::Header;  // "HdrEDGEOrientation.jpg" is HDREDGE...
+    compose();
+    Report rep = compose();
+    EXPECT_TRUE(rep.missing.isEmpty()) << rep.missing.join(';').toStdString();
+    int pictures = 0;
+    for (const PageOp& op : rep.document.pages[0].ops)
+        if (op.kind == PageOp::Kind::Picture) ++pictures;
+    EXPECT_EQ(pictures, 3);  // logo, member, section
+}
+
+TEST(ReportHelpers, PhoneFormat) {
+    const struct {
+        const char *in, *out;
+    } cases[] = {{"6085550123", "(608)555-0123"},
+                 {"5550123", "()555-0123"},
+                 {"123", "()-123"},
+                 {"16085550123", "(1608)555-0123"},
+                 {"", ""},
+                 {"608-555-0123", "608-555-0123"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatPhone(c.in), QString(c.out)) << c.in;
+}
+
+TEST(ReportHelpers, NotePlaceholdersAndNailing) {
+    plxtest::CatalogueCopy cat;
+    auto db = cat.open();
+    DesignState s;
+    s.member.MemberType = MemberKind::Header;
+    s.KCE = 0.418;
+    s.KF = 0.6;
+    s.C = 0.8;
+    s.BuckleLengthCoef = 0.85;
+    EXPECT_EQ(ExpandNoteText(s, "%member% %kce% %kf% %c% %BuckLengthCoef%%reviewed% %C% %Member%"),
+              "Header 0.418 0.6 0.8 0.85 %C% %Member%");
+    s.member.Width = 1.75;
+    s.member.Depth = 9.25;
+    s.member.Plies = 2;
+    EXPECT_EQ(GetNailingRequirement(s, *db), "3 rows of 16d common nails at 12\" o.c., staggered");
+    s.member.Plies = 9;
+    EXPECT_EQ(GetNailingRequirement(s, *db), "");
+    db->exec("DELETE FROM User_Information");
+    EXPECT_EQ(GetOperatorInfo(*db), "");
+    db->exec("INSERT INTO User_Information (Contact, Phone) VALUES ('Pat', '6085550123')");
+    EXPECT_EQ(GetOperatorInfo(*db), "Pat\n\n\n,  \nPhone: (608)555-0123\nFax: \n");
+    EXPECT_EQ(PrintedOnText(QDateTime(QDate(2026, 12, 1), QTime(0, 5))), "12/01/2026 12:05 AM");
+}
+
+TEST(PageLayoutTest, TextFlowsOntoNewPagesWithHeaderAndFooterOnEach) {
+    App();
+    PageLayout page;
+    page.marginTop = 1;
+    page.setCurrentY(1);
+    QStringList words;
+    for (int i = 0; i < 1500; ++i) words << QStringLiteral("word%1").arg(i);
+    page.paragraph(words.join(' '));
+    page.table({{Align::Left, 2}, {Align::Right, 1}}, {"A", "B"},
+               QList<QStringList>(80, QStringList{"cell", "1"}), true, false, true);
+    LayoutFont f;
+    f.size = 7;
+    page.setHeader("left|centre|Page %d", f);
+    page.setFooter("|foot|", f);
+    const LayoutDocument doc = page.finish();
+    ASSERT_GE(doc.pages.size(), 3);
+    for (int i = 0; i < doc.pages.size(); ++i) {
+        QStringList texts;
+        for (const PageOp& op : doc.pages[i].ops) {
+            texts << op.text;
+            if (op.kind == PageOp::Kind::Text) {
+                // Nothing runs past the margins or into the footer band.
+                EXPECT_GE(op.at.x(), 0.75 - 1e-6);
+                EXPECT_LE(op.at.x() + PageLayout::TextWidth(op.text, op.font), 8.5 - 0.75 + 1e-6);
+                if (op.text != "foot") {
+                    EXPECT_LE(op.at.y(), 11 - 0.75 + 1e-6);
+                }
+            }
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("Page %1").arg(i + 1)));
+        EXPECT_TRUE(texts.contains("foot"));
+    }
+    // The last word made it, once.
+    int found = 0;
+    for (const LayoutPage& p : doc.pages)
+        for (const PageOp& op : p.ops) found += op.text.count("word1499");
+    EXPECT_EQ(found, 1);
+}
+
+TEST(PageLayoutTest, FormatsAndTableTexts) {
+    const QList<TableColumn> cols = ParseColumnFormat("<+~2in|^+~.5in|>+~1in");
+    ASSERT_EQ(cols.size(), 3);
+    EXPECT_EQ(cols[0].align, Align::Left);
+    EXPECT_DOUBLE_EQ(cols[0].width, 2);
+    EXPECT_EQ(cols[1].align, Align::Center);
+    EXPECT_DOUBLE_EQ(cols[1].width, 0.5);
+    EXPECT_EQ(cols[2].align, Align::Right);
+    const QList<QStringList> rows = SplitTableText("a|b;c|d;");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1], QStringList({"c", "d"}));
+}
+
+TEST_F(ReportTest, DiagramLabelsStandWhereTheMemberAndOrientationPutThem) {
+    t.lblAxialLoad = "LOADLBL";
+    t.lblColHeight = "HEIGHTLBL";
+    t.lblColWidth = "WIDTHLBL";
+    t.lblColDepth = "DEPTHLBL";
+    t.lblTribWidth = "TRIBLBL";
+    // Label, left x (or -1) / right edge r (or -1), y.
+    struct Place {
+        const char* label;
+        double x, r, y;
+    };
+    struct Case {
+        MemberKind kind;
+        const char* orientation;
+        QList<Place> places;
+    };
+    const QList<Case> cases = {
+        {MemberKind::Column,
+         "EDGE",
+         {{"LOADLBL", 3.875, -1, 1.8},
+          {"HEIGHTLBL", -1, 5.125, 3.125},
+          {"WIDTHLBL", -1, 1.75, 2.75},
+          {"DEPTHLBL", -1, 2.5, 2.25},
+          {"TRIBLBL", 3.75, -1, 4.65}}},
+        {MemberKind::Stud,
+         "Beam",
+         {{"DEPTHLBL", -1, 2.125, 2.25},
+          {"WIDTHLBL", -1, 1.75, 2.875},
+          {"TRIBLBL", 4.6, -1, 4.65}}},
+        {MemberKind::Header,
+         "EDGE",
+         {{"HEIGHTLBL", 4, -1, 4},
+          {"DEPTHLBL", -1, 2.4, 2.625},
+          {"WIDTHLBL", -1, 1.75, 2.9},
+          {"TRIBLBL", 5, -1, 3.25}}},
+        {MemberKind::Header, "BEAM", {{"DEPTHLBL", -1, 2.4, 2.25}, {"WIDTHLBL", -1, 2, 2.875}}},
+    };
+    LayoutFont f;
+    f.size = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        s.member.MemberType = c.kind;
+        s.product.Orientation = c.orientation;
+        const Report rep = compose();
+        for (const Place& p : c.places) {
+            const PageOp* found = nullptr;
+            for (const PageOp& op : rep.document.pages[0].ops)
+                if (op.text == p.label) found = &op;
+            ASSERT_TRUE(found) << p.label;
+            EXPECT_NEAR(found->at.y(), p.y + PageLayout::Ascent(f), 1e-6) << p.label;
+            if (p.x >= 0) EXPECT_NEAR(found->at.x(), p.x, 1e-6) << p.label;
+            if (p.r >= 0)
+                EXPECT_NEAR(found->at.x() + PageLayout::TextWidth(p.label, f), 8.5 - p.r, 1e-6)
+                    << p.label;
+        }
+    }
+}
