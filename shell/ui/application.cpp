@@ -127,10 +127,13 @@ const char* kUsage =
     "The window needs a display; --check and --search need none.\n"
     "Exit status of --check and --search (the worst of all files):\n"
     "  0  every design passed every check\n"
-    "  1  a design failed a check or is not a valid product combination\n"
-    "  2  bad input: a design file, an option or an option's value\n"
+    "  1  a design failed a check or its connection test, or is not a valid product\n"
+    "     combination (--search: has no passing one)\n"
+    "  2  bad input: a design file, a wind load that cannot be derived, an option or\n"
+    "     an option's value\n"
     "  3  the surroundings: configuration, product database (busy, damaged, not\n"
-    "     writable), or another --search or window holding the installation\n";
+    "     writable), another --search or window holding the installation, or a\n"
+    "     report that cannot be written\n";
 
 const char* kNoDisplay =
     "CrvPlx: there is no display to show the window on.\n"
