@@ -36,6 +36,50 @@ QVariant ColumnValue(sqlite3_stmt* st, int i) {
 
 }  // namespace
 
+DbFault FaultOfCode(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+            return DbFault::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return DbFault::Damaged;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOLFS:
+            return DbFault::Storage;
+        default:
+            return DbFault::None;
+    }
+}
+
+QString FaultText(DbFault fault, const QString& path, const QString& detail) {
+    const QString d = detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail);
+    switch (fault) {
+        case DbFault::Busy:
+            return QStringLiteral(
+                       "The product database \"%1\" is busy: another program has kept "
+                       "it locked for too long%2. Try again when it has finished.")
+                .arg(path, d);
+        case DbFault::Damaged:
+            return QStringLiteral(
+                       "The product database \"%1\" is damaged%2. Replace it with the "
+                       "copy of the installation or a backup before going on.")
+                .arg(path, d);
+        case DbFault::Storage:
+            return QStringLiteral(
+                       "The product database \"%1\" could not be read or written%2. "
+                       "Check that the disk has space and that the file and its "
+                       "folder may be written.")
+                .arg(path, d);
+        case DbFault::None:
+            break;
+    }
+    return detail;
+}
+
 // ---------------------------------------------------------------- DbRow
 
 DbRow::DbRow(QStringList names, QVariantList values)
@@ -80,18 +124,21 @@ bool DbRow::flag(const QString& name) const {
 
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* st, QString sql)
-    : db_(db), st_(st), sql_(std::move(sql)) {}
+Statement::Statement(Database* owner, sqlite3_stmt* st, QString sql)
+    : owner_(owner), db_(owner->handle()), st_(st), sql_(std::move(sql)) {}
 
 Statement::Statement(Statement&& o) noexcept
-    : db_(o.db_), st_(o.st_), sql_(std::move(o.sql_)), cols_(std::move(o.cols_)) {
+    : owner_(o.owner_), db_(o.db_), st_(o.st_), sql_(std::move(o.sql_)), cols_(std::move(o.cols_)) {
     o.st_ = nullptr;
     o.db_ = nullptr;
+    o.owner_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         if (st_) sqlite3_finalize(st_);
+        owner_ = o.owner_;
+        o.owner_ = nullptr;
         db_ = o.db_;
         st_ = o.st_;
         sql_ = std::move(o.sql_);
@@ -132,8 +179,15 @@ Statement& Statement::bind(int i, const QVariant& v) {
             }
         }
     }
-    if (rc != SQLITE_OK) throw DbError(ErrText(db_), rc);
+    if (rc != SQLITE_OK) fail(rc);
     return *this;
+}
+
+void Statement::fail(int rc) {
+    const QString msg = ErrText(db_);
+    sqlite3_reset(st_);
+    if (owner_) owner_->fail(rc, msg);
+    throw DbError(msg, rc);
 }
 
 Statement& Statement::bindAll(const QVariantList& values) {
@@ -145,9 +199,7 @@ bool Statement::next() {
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    QString msg = ErrText(db_);
-    sqlite3_reset(st_);
-    throw DbError(msg, rc);
+    fail(rc);
 }
 
 void Statement::run() {
@@ -223,42 +275,42 @@ sqlite3* OpenKeyed(const QString& path, const QString& key, int flags) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path, const QString& key) {
+std::unique_ptr<Database> Database::open(const QString& path, const QString& key, int busyWaitMs) {
     QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw DbError(QStringLiteral("The product database \"%1\" does not exist.").arg(path));
     sqlite3* db = OpenKeyed(path, key, SQLITE_OPEN_READWRITE);
-    // The key is only checked when the first page is read.
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        sqlite3_free(err);
-        sqlite3_close(db);
-        if (rc == SQLITE_NOTADB)
-            throw DbError(QStringLiteral("The product database \"%1\" could not be read: the "
-                                         "password is wrong or the file is not a product "
-                                         "database.")
-                              .arg(path),
-                          rc);
-        throw DbError(QStringLiteral("The product database \"%1\" is damaged and could not be "
-                                     "read.")
-                          .arg(path),
-                      rc);
-    }
-    rc = sqlite3_exec(db, "PRAGMA quick_check;", nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        sqlite3_free(err);
-        sqlite3_close(db);
-        throw DbError(
-            QStringLiteral("The product database \"%1\" is damaged and could not be read.")
-                .arg(path),
-            rc);
-    }
-    sqlite3_busy_timeout(db, 2000);
     std::unique_ptr<Database> out(new Database);
     out->db_ = db;
     out->path_ = path;
+    // Before the first statement: another program's lock is waited for, not taken for damage.
+    sqlite3_busy_timeout(db, busyWaitMs);
+    // The key is only checked when the first page is read.
+    int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_NOTADB) {
+        out->fault_ = DbFault::Damaged;
+        throw DbError(QStringLiteral("The product database \"%1\" could not be read: the "
+                                     "password is wrong or the file is not a product database.")
+                          .arg(path),
+                      rc);
+    }
+    if (rc != SQLITE_OK) out->fail(rc);
+    // A damaged page found now keeps the program away from the file; found later it would
+    // stop a calculation halfway, or a search would write into it.
+    Statement check = out->prepare(QStringLiteral("PRAGMA quick_check(1)"));
+    const QString verdict = check.next() ? check.value(0).toString() : QString();
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
+        out->fault_ = DbFault::Damaged;
+        throw DbError(FaultText(DbFault::Damaged, path, verdict), SQLITE_CORRUPT);
+    }
     return out;
+}
+
+void Database::fail(int rc, const QString& detail) {
+    const DbFault f = FaultOfCode(rc);
+    if (f != DbFault::None && fault_ == DbFault::None) fault_ = f;
+    const QString d = detail.isEmpty() ? ErrText(db_) : detail;
+    throw DbError(f == DbFault::None ? d : FaultText(f, path_, d), rc);
 }
 
 std::unique_ptr<Database> Database::create(const QString& path, const QString& key) {
@@ -290,7 +342,7 @@ void Database::execScript(const QString& sql) {
     if (rc != SQLITE_OK) {
         QString msg = err ? QString::fromUtf8(err) : ErrText(db_);
         sqlite3_free(err);
-        throw DbError(msg, rc);
+        fail(rc, msg);
     }
 }
 
@@ -299,9 +351,9 @@ Statement Database::prepare(const QString& sql) {
     sqlite3_stmt* st = nullptr;
     QByteArray u = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db_, u.constData(), u.size(), &st, nullptr);
-    if (rc != SQLITE_OK) throw DbError(ErrText(db_), rc);
+    if (rc != SQLITE_OK) fail(rc);
     if (!st) throw DbError(QStringLiteral("Empty statement."));
-    return Statement(db_, st, sql);
+    return Statement(this, st, sql);
 }
 
 Statement& Database::cached(const QString& sql) {
@@ -345,8 +397,9 @@ bool Database::hasTable(const QString& name) {
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) {
-    db_.execScript(QStringLiteral("BEGIN"));
+Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+    db_.execScript(kind == Kind::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                           : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction() {

@@ -17,16 +17,34 @@ struct sqlite3_stmt;
 
 namespace plx {
 
+/// Failures that come from the database file or its surroundings rather than from a
+/// statement: the caller cannot mend them by changing its input.
+enum class DbFault {
+    None,
+    Busy,     // another connection holds a lock longer than we wait
+    Damaged,  // the file is corrupt or not a database
+    Storage,  // the file or its folder cannot be read or written, or the disk is full
+};
+
+/// The fault an SQLite result code stands for (None for errors of the statement itself).
+DbFault FaultOfCode(int code);
+
 class DbError : public std::runtime_error {
   public:
     explicit DbError(const QString& text, int code = 0)
         : std::runtime_error(text.toStdString()), code_(code) {}
     int code() const { return code_; }
+    DbFault fault() const { return FaultOfCode(code_); }
     QString text() const { return QString::fromStdString(what()); }
 
   private:
     int code_;
 };
+
+/// How long a statement waits for a lock another connection holds before it gives up busy.
+inline constexpr int kDefaultBusyWaitMs = 10000;
+
+class Database;
 
 /// One row of a result, detached from its statement.
 class DbRow {
@@ -51,7 +69,7 @@ class DbRow {
 class Statement {
   public:
     Statement() = default;
-    Statement(sqlite3* db, sqlite3_stmt* st, QString sql);
+    Statement(Database* owner, sqlite3_stmt* st, QString sql);
     Statement(Statement&& o) noexcept;
     Statement& operator=(Statement&& o) noexcept;
     Statement(const Statement&) = delete;
@@ -74,6 +92,9 @@ class Statement {
     DbRow row() const;
 
   private:
+    [[noreturn]] void fail(int rc);
+
+    Database* owner_ = nullptr;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
     QString sql_;
@@ -82,9 +103,11 @@ class Statement {
 
 class Database {
   public:
-    /// Opens an existing encrypted database file. Throws DbError with a message that says
-    /// what is wrong: missing file, wrong password or not a database, damaged file.
-    static std::unique_ptr<Database> open(const QString& path, const QString& key);
+    /// Opens an existing encrypted database file and checks its integrity. Throws DbError with
+    /// a message that says what is wrong: missing file, wrong password or not a database,
+    /// damaged file, busy (another connection held a lock for longer than `busyWaitMs`).
+    static std::unique_ptr<Database> open(const QString& path, const QString& key,
+                                          int busyWaitMs = kDefaultBusyWaitMs);
     /// Creates (or overwrites) an encrypted database file.
     static std::unique_ptr<Database> create(const QString& path, const QString& key);
     ~Database();
@@ -104,6 +127,11 @@ class Database {
 
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    /// The first fault a statement met since the database was opened (None: none).
+    DbFault fault() const { return fault_; }
+    /// Raises the DbError for result code `rc`, noting its fault. The text names the database
+    /// for a fault, and is SQLite's own for an error of the statement.
+    [[noreturn]] void fail(int rc, const QString& detail = QString());
     sqlite3* handle() const { return db_; }
     QString path() const { return path_; }
 
@@ -111,13 +139,21 @@ class Database {
     Database() = default;
     sqlite3* db_ = nullptr;
     QString path_;
+    DbFault fault_ = DbFault::None;
     QHash<QString, std::shared_ptr<Statement>> cache_;
 };
+
+/// The message for a fault of the database at `path` (`detail`: SQLite's words), saying what
+/// to do about it.
+QString FaultText(DbFault fault, const QString& path, const QString& detail);
 
 /// BEGIN on construction, ROLLBACK on destruction unless committed.
 class Transaction {
   public:
-    explicit Transaction(Database& db);
+    /// Immediate takes the write lock at the start (waiting for it as any statement does);
+    /// Deferred takes it at the first write.
+    enum class Kind { Deferred, Immediate };
+    explicit Transaction(Database& db, Kind kind = Kind::Deferred);
     ~Transaction();
     void commit();
 

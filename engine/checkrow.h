@@ -3,8 +3,10 @@
 /// they append, and the working values one check of a run leaves for the checks after it.
 
 #include <QString>
+#include <cmath>
 
 #include "units/itemtext.h"
+#include "units/numbers.h"
 
 namespace plx {
 
@@ -12,6 +14,24 @@ namespace plx {
 inline constexpr double kRatioTolerance = 1.02;
 inline bool WithinTolerance(double ratio) {
     return ratio <= kRatioTolerance;
+}
+
+/// A limit that is zero, negative or not a number cannot be met; a ratio against it would turn
+/// any value into a pass.
+inline bool UsableLimit(double limit) {
+    return std::isfinite(limit) && limit > 0;
+}
+
+/// As UsableLimit, for the limit as its cell shows it (rounded to `places`): a row must not
+/// read "Passed" against a control of 0.
+inline bool UsableShownLimit(double limit, int places) {
+    return UsableLimit(limit) && UsableLimit(RoundHalfEven(limit, places));
+}
+
+/// A demand (a load effect, a stress ratio, a deflection) that the loads cannot make negative:
+/// below zero it says the inputs are impossible, not that the member is safe.
+inline bool SoundDemand(double value) {
+    return std::isfinite(value) && value >= 0;
 }
 
 /// The fifth cell of a check row.

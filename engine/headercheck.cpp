@@ -131,7 +131,10 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
             ratio = cm::Div(fb1, Fb1p * s.CompressionDurationFactor) +
                     cm::Div(fb2, Fb2p * (1 - cm::Pow(cm::Div(fb1, FbE), 2)));
         }
-        const bool passed = WithinTolerance(cm::Finite(ratio));
+        // Below zero only when the bending stress is beyond the buckling stress. Each
+        // direction needs a capacity: one below zero would subtract from the other's ratio.
+        const bool passed = UsableLimit(Fb1p) && UsableLimit(Fb2p) && SoundDemand(ratio) &&
+                            WithinTolerance(cm::Finite(ratio));
 
         table.appendRow(CheckRowText(QStringLiteral("Bi-Axial"), Num(ratio, 2), QStringLiteral("1"),
                                      Num(ratio * 100, 0) + QLatin1Char('%'), passed));
@@ -156,7 +159,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         double dva = L * 12 / 240;
         if (0.3125 < dva) dva = 0.3125;
         const double rv = SpanRatio(L * 12, dv);
-        const bool ok = RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
+        const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
+                        RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
         table.appendRow(CheckRowText(QStringLiteral("Vertical Deflection (inches)"), Num(dv, 3),
                                      Num(dva, 3), QStringLiteral("L/") + Num(rv, 0), ok));
         passed = ok;
@@ -174,7 +178,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         double dla = cm::Div(L * 12, n);
         if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
         const double rl = SpanRatio(L * 12, dl);
-        const bool ok = RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
+        const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
+                        RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
         table.appendRow(CheckRowText(QStringLiteral("Lateral Deflection (inches)"), Num(dl, 3),
                                      Num(dla, 3), QStringLiteral("L/") + Num(rl, 0), ok));
         passed = passed && ok;
@@ -206,7 +211,8 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const double design = fv * b * d * 2 / 3;
         const double allowable = Fvp * b * d / 1.5;
         const double pct = cm::Div(design, allowable) * 100;
-        const bool passed = cm::Finite(pct) <= 102;
+        const bool passed = UsableLimit(Fv1p) && UsableLimit(Fv2p) &&
+                            UsableShownLimit(allowable, 0) && cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
         table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Num(design, 0),
@@ -289,7 +295,8 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, 
         else if (lu > 50 * s.member.Width)
             lu = 50 * s.member.Width;
 
-        const bool passed = !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
+        const bool passed =
+            UsableLimit(spanInches) && !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
         table.appendRow(CheckRowText(QStringLiteral("Unbraced Length (inches)"),
                                      passed ? Num(lu, 2) : Raw(lu), Raw(spanInches),
                                      QStringLiteral("N/A"), passed));

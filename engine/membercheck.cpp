@@ -210,7 +210,8 @@ bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Message
         const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
         const X allowable = X(work.Fpb) * b * Sq(d) / 72;
         const X ratio = design / allowable;
-        const bool passed = WithinTolerance(ratio);
+        const bool passed =
+            SoundDemand(design.v) && UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
             table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
                                          Cell(allowable, 0), Percent(ratio), passed));
@@ -244,7 +245,8 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Mess
         X allowable = L / X(n);
         if (staticLimit < allowable.v) allowable = staticLimit;
         const X ratio = delta / allowable;
-        const bool passed = WithinTolerance(ratio);
+        const bool passed =
+            SoundDemand(delta.v) && UsableShownLimit(allowable.v, 2) && WithinTolerance(ratio);
         if (showRows)
             table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
                                          Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
@@ -263,7 +265,9 @@ bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&
         const X design = X(fv) * b * d * 2 / 3;
         const X allowable = X(s.product.HorizShr) * b * d;
         const X ratio = design / allowable;
-        const bool passed = WithinTolerance(ratio);
+        // The shear a distance d from the support is below zero for a member shorter
+        // than twice its depth: nothing to carry there, so no demand check.
+        const bool passed = UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
             table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
                                          Cell(allowable, 0), Percent(ratio), passed));
@@ -279,7 +283,7 @@ bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
         const bool acrossWidth = work.lambdaB > work.lambdaD;  // a tie goes to the depth
         work.lambda = acrossWidth ? work.lambdaB : work.lambdaD;
-        const bool passed = work.lambda <= 50;
+        const bool passed = SoundDemand(work.lambda) && work.lambda <= 50;
         if (showRows) {
             const X lambda = work.lambda;
             table.appendRow(CheckRowText(
@@ -316,7 +320,10 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const X allowable = b * d * X(k.Fpc);
         k.fc = (X(m.AxialLoad) / (b * d)).v;
         const X ratio = X(m.AxialLoad) / allowable;
-        const bool passed = WithinTolerance(ratio);
+        // A reference capacity below zero (a negative duration factor) would make Cp and
+        // the allowable load positive again: no pass from two wrongs.
+        const bool passed = SoundDemand(m.AxialLoad) && UsableLimit(k.FcStar) &&
+                            UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
             table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
                                          Cell(m.AxialLoad, 0), Cell(allowable, 0), Percent(ratio),
@@ -347,7 +354,8 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messag
             const X sum = Sq(fc / Fpc) +
                           (fb + fc * (X(1) + X(0.234) * fc / FcE1)) / (Fpb * (X(1) - fc / FcE1));
             const X CSI = RoundHalfEven(sum.v, 2);
-            const bool passed = WithinTolerance(CSI);
+            // Below zero only when the load is beyond the buckling stress.
+            const bool passed = SoundDemand(CSI.v) && WithinTolerance(CSI);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"),
                                              NumText(CSI.v), QStringLiteral("1"), Percent(CSI),

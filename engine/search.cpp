@@ -66,6 +66,9 @@ void InsertSolution(SearchContext& ctx, double sectionSize, bool passed, const Q
 
 void SearchSolutions(SearchContext& ctx) {
     DesignState& s = ctx.s;
+    // The list is emptied and refilled in one transaction that takes the write lock at once,
+    // so a second writer can never mix its rows into ours.
+    Transaction tx(ctx.db, Transaction::Kind::Immediate);
     ClearSolutionList(ctx);
     const QList<int> productRows = SelectProducts(ctx.lists);
     const QList<SizeRow> widths =
@@ -80,8 +83,6 @@ void SearchSolutions(SearchContext& ctx) {
     const bool member = IsColumnOrStud(s.member.MemberType);
 
     {
-        // One transaction for the whole search: each insert would otherwise be a commit.
-        Transaction tx(ctx.db);
         for (int row : productRows) {
             LoadProductSpecFromRow(s, ctx.lists.products.cells(row), ctx.lists.products.columns());
             const ProductSpec loaded = s.product;
@@ -117,7 +118,7 @@ void SearchSolutions(SearchContext& ctx) {
             }
             s.product = loaded;
         }
-        tx.commit();
+        tx.commit();  // one commit for the whole search, not one per row
     }
     FillSolutionList(ctx, anyPassed);
     if (ctx.hooks.refreshDisplay) ctx.hooks.refreshDisplay();

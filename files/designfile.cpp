@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <exception>
 
+#include "catalogue/database.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -159,8 +160,28 @@ class LineReader {
         return *r;
     }
 
-    // Written as "#0.00"; read back through the same format, so it keeps two decimals.
-    double duration(int row) { return toDouble(FormatFixed(number(row), 2)); }
+    // Written as "#0.00"; read back through the same format, so it keeps two decimals. A
+    // factor of zero or below would turn every capacity into nothing or into its opposite.
+    double duration(int row) {
+        const double v = toDouble(FormatFixed(number(row), 2));
+        if (!(v > 0)) refuse(QStringLiteral("must be greater than zero"));
+        return v;
+    }
+
+    /// A length, load, pressure or design value: no box takes a negative one, and the checks
+    /// would turn it into a capacity or a pass.
+    double amount(int row) {
+        const double v = number(row);
+        if (v < 0) refuse(QStringLiteral("cannot be negative"));
+        return v;
+    }
+
+    /// Refuses the line last read, saying why.
+    [[noreturn]] void refuse(const QString& why) const {
+        throw ReadFailure{QStringLiteral("Invalid value: line %1 (\"%2\") %3.")
+                              .arg(next_)
+                              .arg(Shown(line_), why)};
+    }
 
     /// Converts a value (or part of one) of the line last read.
     double toDouble(const QString& value) const {
@@ -190,8 +211,15 @@ QString LoadBytes(const QString& path, QByteArray& bytes) {
     const QString shown = QDir::toNativeSeparators(path);
     QFileInfo fi(path);
     if (!fi.exists()) return QStringLiteral("File not found: \"%1\" does not exist.").arg(shown);
+    if (fi.isDir())
+        return QStringLiteral("Path/File access error: \"%1\" is a folder, not a design file.")
+            .arg(shown);
+    // A pipe or a device could block the read for ever or never end.
     if (!fi.isFile())
-        return QStringLiteral("Path/File access error: \"%1\" is not a file.").arg(shown);
+        return QStringLiteral(
+                   "Path/File access error: \"%1\" is not a regular file (a pipe, "
+                   "socket or device).")
+            .arg(shown);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Path/File access error: \"%1\" cannot be read (%2).")
@@ -210,54 +238,73 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     MemberData& m = s.member;
     m.MemberType = MemberKindFromLetter(in.text(1));
     if (afterMemberType) afterMemberType(s);
-    m.TributaryWidth = in.number(2);
-    m.Height = in.number(3);
-    m.Width = in.number(4);
+    // Each value is refused before it is stored, so a refused file leaves the values after
+    // the bad line as they were, like any other failed read.
+    m.TributaryWidth = in.amount(2);
+    m.Height = in.amount(3);
+    m.Width = in.amount(4);
     m.Plies = in.int16(5);
-    m.Depth = in.number(6);
-    s.ShearModulusElasticity = in.number(7);
-    s.ModulusElasticity = in.number(8);
-    s.FlexuralStress = in.number(9);
-    s.CompressionPerpParallel = in.number(10);
-    s.CompressionPerpPerpendicular = in.number(11);
-    s.CompressionParallel = in.number(12);
-    s.HorizontalShear = in.number(13);
-    s.SizeFactor = in.number(14);
+    if (m.Plies < 0) in.refuse(QStringLiteral("cannot be negative"));
+    m.Depth = in.amount(6);
+    s.ShearModulusElasticity = in.amount(7);
+    s.ModulusElasticity = in.amount(8);
+    s.FlexuralStress = in.amount(9);
+    s.CompressionPerpParallel = in.amount(10);
+    s.CompressionPerpPerpendicular = in.amount(11);
+    s.CompressionParallel = in.amount(12);
+    s.HorizontalShear = in.amount(13);
+    s.SizeFactor = in.amount(14);
     s.product.ProductTypeID = in.int16(15);
     s.product.ProductType = in.text(16);
-    s.UnbracedLengthWidth = in.number(17);
-    s.UnbracedLengthDepth = in.number(18);
+    // A column or stud is braced within its own height; a longer unbraced length is one no
+    // box accepts. (A header's boxes are off and only echo its opening; a height of zero was
+    // never entered, while the unbraced width already holds its default.) One sixteenth of an
+    // inch covers the rounding of the length texts.
+    const double longest = m.Height + 1.0 / 192;
+    const bool braced = IsColumnOrStud(m.MemberType) && m.Height > 0;
+    s.UnbracedLengthWidth = in.amount(17);
+    if (braced && s.UnbracedLengthWidth > longest)
+        in.refuse(QStringLiteral("is longer than the member's height (line 3)"));
+    s.UnbracedLengthDepth = in.amount(18);
+    if (braced && s.UnbracedLengthDepth > longest)
+        in.refuse(QStringLiteral("is longer than the member's height (line 3)"));
     s.CompressionDurationFactor = in.duration(19);
     s.BendingDurationFactor = in.duration(20);
-    const double axial = in.number(21);
+    const double axial = in.amount(21);
     m.AxialLoad = axial;
     m.VerticalLoad = axial;
-    s.KF = in.number(22);
-    s.KCE = in.number(23);
-    s.C = in.number(24);
-    s.WindLoadPLF = in.number(25);
-    s.WindLoad = in.number(26);
+    s.KF = in.amount(22);
+    s.KCE = in.amount(23);
+    s.C = in.amount(24);
+    s.WindLoadPLF = in.amount(25);
+    s.WindLoad = in.amount(26);
     s.BuildingCode = in.text(27);
 
     if (!IsWisconsin(s)) {
         s.wind.MeanRoofHght = in.text(28);
-        if (!s.wind.MeanRoofHght.isEmpty()) s.RoofHeight = in.toDouble(s.wind.MeanRoofHght);
+        if (!s.wind.MeanRoofHght.isEmpty()) {
+            const double h = in.toDouble(s.wind.MeanRoofHght);
+            if (h < 0) in.refuse(QStringLiteral("cannot be negative"));
+            s.RoofHeight = h;
+        }
         const QString speed = in.text(29);
         s.wind.WindSpeedText = speed;
         if (speed.size() < 4) in.tooShortForUnit();
-        s.BasicWindSpeed = in.toDouble(speed.left(speed.size() - 4));
+        const double v = in.toDouble(speed.left(speed.size() - 4));
+        if (v < 0) in.refuse(QStringLiteral("cannot be negative"));
+        s.BasicWindSpeed = v;
         const QString occupancy = in.text(30);
         s.wind.OccupancyType = occupancy;
         s.OccupancyChoice = occupancy;
         s.wind.HurricaneArea = in.int16(31);
         s.wind.TribWidthIndex = in.text(32);
         s.wind.ExposureType = in.text(33);
-        const double importance = in.number(34);
+        const double importance = in.amount(34);
         s.wind.Importance = importance;
         s.ImportanceFactor = importance;
     }
 
-    s.DeflectionPressure = in.number(35);
+    s.DeflectionPressure = in.amount(35);
     x.NailType = in.text(36);
     s.NailSize = in.int16(37);
     s.NailQTY = in.int16(38);
@@ -429,6 +476,16 @@ ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras
     QByteArray bytes;
     out.error = LoadBytes(path, bytes);
     if (!out.error.isEmpty()) return out;
+    return ReadDesignBytes(bytes, s, x, afterMemberType);
+}
+
+ReadOutcome ReadDesignBytes(const QByteArray& bytes, DesignState& s, DesignFileExtras& x,
+                            const std::function<void(DesignState&)>& afterMemberType) {
+    ReadOutcome out;
+    if (bytes.size() > kMaxFileBytes) {
+        out.error = QStringLiteral("The file is not a design file (it is larger than 1 MB).");
+        return out;
+    }
     if (bytes.isEmpty()) {
         out.error = QStringLiteral("Input past end of file (the file is empty).");
         return out;
@@ -444,6 +501,8 @@ ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras
     } catch (const ReadFailure& f) {
         out.error = f.text;
         return out;
+    } catch (const DbError&) {
+        throw;  // the catalogue failed, not the file: the caller reports it as such
     } catch (const std::exception& e) {
         // the caller's member-type switch may fail (a database error, say)
         out.error = QString::fromUtf8(e.what());
@@ -455,7 +514,8 @@ ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras
 
 bool OpenDesignFile(const QString& path, DesignState& s, DesignFileExtras& x, Messages& msg,
                     const std::function<void(DesignState&)>& afterMemberType) {
-    if (!QFileInfo(path).isFile()) {
+    // A folder or a pipe exists: the reader says what it is.
+    if (!QFileInfo::exists(path)) {
         msg.show(MsgIcon::None, QStringLiteral("File Not Found"),
                  QStringLiteral("File does not exist."), MsgButtons::Ok);
         return false;

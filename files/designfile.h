@@ -41,13 +41,20 @@ struct ReadOutcome {
 
 /// Reads a design file into `s` and `x`. After line 1 (the member type) is stored,
 /// `afterMemberType` runs once before any further line is stored, so the caller can switch
-/// the member type first. On a failure reading stops; the values stored so far stay.
-/// `Span` is left to the caller.
+/// the member type first. A value no input box would take (a negative length or load, a
+/// duration factor of zero or below, an unbraced length beyond a column's height) fails the
+/// read naming its line. On a failure reading stops; the values stored so far stay.
+/// A DbError thrown by `afterMemberType` passes to the caller. `Span` is left to the caller.
 ReadOutcome ReadDesignFile(const QString& path, DesignState& s, DesignFileExtras& x,
                            const std::function<void(DesignState&)>& afterMemberType);
 
+/// ReadDesignFile on a file's bytes, already loaded.
+ReadOutcome ReadDesignBytes(const QByteArray& bytes, DesignState& s, DesignFileExtras& x,
+                            const std::function<void(DesignState&)>& afterMemberType);
+
 /// Opens a design file the way the "Open" command does: a missing file and a failed read are
-/// reported through `msg`; returns true when the whole file was read.
+/// reported through `msg`; returns true when the whole file was read. A DbError thrown by
+/// `afterMemberType` passes to the caller.
 bool OpenDesignFile(const QString& path, DesignState& s, DesignFileExtras& x, Messages& msg,
                     const std::function<void(DesignState&)>& afterMemberType);
 

@@ -1,5 +1,6 @@
 #include "shell/config.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,19 @@ namespace plx {
 
 QString GetIniValue(const QString& file, const QString& section, const QString& key,
                     const QString& def) {
-    QString result = def;
     QFile f(file);
+    // A configuration file is a few hundred bytes; a huge or endless one (a device) is not one.
+    constexpr qint64 kMaxIniBytes = 1024 * 1024;
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
+        return IniValueFromText(QByteArray(), section, key, def);
+    return IniValueFromText(f.read(kMaxIniBytes), section, key, def);
+}
+
+QString IniValueFromText(const QByteArray& text, const QString& section, const QString& key,
+                         const QString& def) {
+    QString result = def;
+    QByteArray bytes = text;
+    QBuffer f(&bytes);
     if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&f);
         bool inSection = false, found = false;
@@ -34,7 +46,7 @@ QString GetIniValue(const QString& file, const QString& section, const QString& 
     }
     // The profile reader fills at most 254 characters of a 256-character buffer.
     result = result.trimmed();
-    if (result.size() > 254) result.truncate(254);
+    if (result.size() > 254) result = result.left(254).trimmed();  // no blank left at the cut
     return result;
 }
 

@@ -10,6 +10,10 @@ namespace plx {
 QString GetIniValue(const QString& file, const QString& section, const QString& key,
                     const QString& def = QString());
 
+/// GetIniValue on the text of a profile file.
+QString IniValueFromText(const QByteArray& text, const QString& section, const QString& key,
+                         const QString& def = QString());
+
 /// Joins a base folder and a relative name given with either separator.
 QString JoinPath(const QString& base, const QString& relative);
 

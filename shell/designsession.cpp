@@ -40,9 +40,17 @@ void DesignSession::ClearResults() {
 
 bool DesignSession::Open(const QString& path, DesignFileExtras& extras,
                          const std::function<void()>& afterMemberType) {
-    const bool ok = OpenDesignFile(path, s, extras, msg, [&](DesignState&) {
-        if (afterMemberType) afterMemberType();
-    });
+    bool ok = false;
+    try {
+        ok = OpenDesignFile(path, s, extras, msg, [&](DesignState&) {
+            if (afterMemberType) afterMemberType();
+        });
+    } catch (const DbError& e) {
+        // The catalogue failed while the member type was switched: the file is not to blame.
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Product Database"),
+                 e.text());
+        return false;
+    }
     // The file's height is the header's span too; a stale span from an earlier design must
     // not be checked.
     if (ok) s.member.Span = s.member.Height;

@@ -32,18 +32,20 @@ void Err(const QString& line) {
     std::fflush(stderr);
 }
 
-/// Records the messages for the JSON output and, in text mode, also writes them to stderr.
+/// Records the messages for the JSON output and, in text mode, also writes them to stderr,
+/// each after the name of the file it is about.
 class HeadlessMessages : public RecordingMessages {
   public:
-    explicit HeadlessMessages(bool echo) : echo_(echo) {}
+    HeadlessMessages(bool echo, QString file) : echo_(echo), file_(std::move(file)) {}
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons) override {
-        if (echo_) Err(title + QStringLiteral(": ") + text);
+        if (echo_) Err(file_ + QStringLiteral(": ") + title + QStringLiteral(": ") + text);
         return RecordingMessages::show(icon, title, text, buttons);
     }
 
   private:
     bool echo_;
+    QString file_;
 };
 
 QJsonArray MessagesJson(const RecordingMessages& m) {
@@ -168,7 +170,8 @@ bool OpenForCalculation(MainPresenter& p, RecordingMessages& msg, const QString&
 void ReportUnreadable(const HeadlessOptions& o, const QString& file, const RecordingMessages& msg,
                       const QJsonObject& wind) {
     if (!o.json) return;
-    for (const auto& m : msg.shown) Err(m.title + QStringLiteral(": ") + m.text);
+    for (const auto& m : msg.shown)
+        Err(file + QStringLiteral(": ") + m.title + QStringLiteral(": ") + m.text);
     QJsonObject obj{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}};
     if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
     Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
@@ -182,11 +185,13 @@ using DesignBody = std::function<int(MainPresenter&, RecordingMessages&, const Q
 /// 2). The worst status of all files is the result.
 int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     auto opened = OpenHeadless(o.iniPath, lock);
-    if (opened->failure) return 2;
+    if (opened->failure) return opened->failure->exitCode;
     Session& ses = opened->session;
-    int status = 0;
-    for (const QString& file : o.files) {
-        HeadlessMessages msg(!o.json);
+    int status = kExitPassed;
+    for (int i = 0; i < o.files.size(); ++i) {
+        const QString& file = o.files[i];
+        const QString name = i < o.names.size() ? o.names[i] : file;
+        HeadlessMessages msg(!o.json, name);
         // Nobody answers a dialog here: each one is cancelled, as a designer closing it would.
         ScriptedDialogs dialogs;
         DesignSession design(ses, msg, dialogs);
@@ -196,14 +201,22 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
         const bool opened = OpenForCalculation(p, msg, file, o.wind, dialogs, wind);
         const QJsonObject windJson = wind.ran ? WindJson(p.s, wind) : QJsonObject();
         if (!opened) {
-            ReportUnreadable(o, file, msg, windJson);
-            status = 2;
-            continue;
+            ReportUnreadable(o, name, msg, windJson);
+            status = std::max<int>(status, kExitBadInput);
+        } else {
+            status = std::max(status, body(p, msg, name, windJson));
         }
-        status = std::max(status, body(p, msg, file, windJson));
+        // The catalogue, not the design, failed: busy, damaged or not writable.
+        if (ses.db->fault() != DbFault::None) status = kExitEnvironment;
     }
     std::fflush(stdout);
     return status;
+}
+
+/// PASS only when a valid combination was checked, every one of its rows passed and the
+/// connection test, when it ran, did not fail.
+QString Verdict(bool pass, bool allPassed, bool connectionFailed) {
+    return pass && allPassed && !connectionFailed ? QStringLiteral("PASS") : QStringLiteral("FAIL");
 }
 
 /// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
@@ -287,6 +300,7 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", allPassed},
+                                {"verdict", Verdict(pass, allPassed, connFailed)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
@@ -325,25 +339,53 @@ int RunCheck(const HeadlessOptions& o) {
 
 namespace {
 
-/// Ticks the rows whose value is in `wanted` ("all" or empty: the "All" row).
-void TickRows(SelectionLists& lists, TickList& list, const QString& column, const QString& wanted) {
-    if (list.rowCount() == 0) return;
-    list.setAll(false);
-    const QString w = wanted.trimmed();
-    if (w.isEmpty() || w.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+bool MeansAll(const QString& value) {
+    const QString w = value.trimmed();
+    return w.isEmpty() || w.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+}
+
+/// Ticks the rows whose value is in `wanted` ("all" or empty: the "All" row). Returns the
+/// values that no row of the list shows.
+QStringList TickRows(SelectionLists& lists, TickList& list, const QString& column,
+                     const QString& wanted) {
+    QStringList unknown;
+    if (MeansAll(wanted)) {
+        if (list.rowCount() == 0) return unknown;
+        list.setAll(false);
         lists.tick(list, 0, true);
-        return;
+        return unknown;
     }
-    for (const QString& part : w.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    list.setAll(false);
+    for (const QString& part : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto v = ParseNumber(part);
+        bool found = false;
         for (int i = 1; i < list.rowCount(); ++i) {
             const auto cell = ParseNumber(list.cell(i, column));
-            if (v && cell && *v == *cell && !list.selected(i)) lists.tick(list, i, true);
+            if (!(v && cell && *v == *cell)) continue;
+            found = true;
+            if (!list.selected(i)) lists.tick(list, i, true);
         }
+        if (!found) unknown << part.trimmed();
     }
+    return unknown;
 }
 
 }  // namespace
+
+QString FilterValueError(const QString& option, const QString& value, bool wholeNumbers) {
+    if (MeansAll(value)) return {};
+    for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto v = ParseNumber(part);
+        if (!v || *v <= 0 || (wholeNumbers && *v != static_cast<double>(static_cast<qint64>(*v))))
+            return QStringLiteral(
+                       "%1 takes \"all\" or a comma list of %2 numbers; \"%3\" is "
+                       "not one.")
+                .arg(option,
+                     wholeNumbers ? QStringLiteral("whole positive") : QStringLiteral("positive"),
+                     part.trimmed());
+    }
+    return {};
+}
 
 int RunSearch(const HeadlessOptions& o) {
     // The search writes its table, so it takes the single-instance lock.
@@ -356,14 +398,31 @@ int RunSearch(const HeadlessOptions& o) {
                 // Products first: each product tick rebuilds the widths, each width the depths.
                 l.products.setAll(false);
                 if (l.products.rowCount() > 0) l.productTickChanged(0);
-                TickRows(l, l.products, QStringLiteral("Product_ID"), o.products);
-                TickRows(l, l.widths, QStringLiteral("Width_Val"), o.widths);
-                TickRows(l, l.plies, QStringLiteral("Ply_Val"), o.plies);
-                TickRows(l, l.depths, QStringLiteral("Depth_Val"), o.depths);
+                const struct {
+                    const char* option;
+                    TickList& list;
+                    const char* column;
+                    const QString& wanted;
+                } filters[] = {{"--products", l.products, "Product_ID", o.products},
+                               {"--widths", l.widths, "Width_Val", o.widths},
+                               {"--plies", l.plies, "Ply_Val", o.plies},
+                               {"--depths", l.depths, "Depth_Val", o.depths}};
+                for (const auto& f : filters) {
+                    const QStringList unknown =
+                        TickRows(l, f.list, QString::fromLatin1(f.column), f.wanted);
+                    if (!unknown.isEmpty()) {
+                        msg.show(MsgIcon::Critical, QStringLiteral("Invalid Option"),
+                                 QStringLiteral("%1: %2 is not in the list for this design.")
+                                     .arg(QString::fromLatin1(f.option),
+                                          unknown.join(QStringLiteral(", "))),
+                                 MsgButtons::Ok);
+                        return static_cast<int>(kExitBadInput);
+                    }
+                }
             } catch (const std::exception& e) {
                 msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Calculate"),
                          QString::fromUtf8(e.what()), MsgButtons::Ok);
-                return 2;
+                return static_cast<int>(kExitBadInput);
             }
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
@@ -383,6 +442,7 @@ int RunSearch(const HeadlessOptions& o) {
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", AllRowsPassed(ses.checkTable)},
+                                {"verdict", Verdict(pass, AllRowsPassed(ses.checkTable), false)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
@@ -401,7 +461,7 @@ int RunSearch(const HeadlessOptions& o) {
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")));
                 Out(QString());
             }
-            return pass ? 0 : 1;
+            return static_cast<int>(pass ? kExitPassed : kExitFailed);
         });
 }
 

@@ -131,6 +131,9 @@ void MainPresenter::RestoreFormValues() {
     code.form.windVerified = true;
     code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
     member.RestoreBoxes();
+    // Whether or not the height's leave rule runs below, a file's height gets the box's limits,
+    // so the window and the command line check the same member.
+    member.HoldHeightToLimits();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);
 

@@ -11,9 +11,15 @@ namespace plx {
 
 namespace {
 
+// Every start-up failure is about the surroundings (configuration, database, lock), never
+// about a design: exit status 3.
 StartupFailure MainError(const QString& text) {
-    return {QStringLiteral("Unexpected Error - Main"), text, 1};
+    return {QStringLiteral("Unexpected Error - Main"), text, 3};
 }
+
+// An empty or unreadable lock file is a live lock until it is this old: its owner may be
+// between creating the file and writing its name into it.
+constexpr int kStaleLockMs = 30000;
 
 }  // namespace
 
@@ -51,22 +57,23 @@ std::optional<StartupFailure> Session::readInstallation(const QString& iniPath) 
 
 std::optional<StartupFailure> Session::acquireLock() {
     const QString path = inst.lockPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo fi(path);
+    // Neither would ever be taken over: say so instead of claiming a running instance.
+    if (fi.isSymLink() && !fi.exists())
+        return MainError(QStringLiteral("The lock file \"%1\" is a link to nothing. Remove it "
+                                        "and start the program again.")
+                             .arg(path));
+    if (fi.isDir())
+        return MainError(QStringLiteral("The lock file \"%1\" is a folder. Remove it and start "
+                                        "the program again.")
+                             .arg(path));
+    QDir().mkpath(fi.absolutePath());
     lock = std::make_unique<QLockFile>(path);
-    // A lock whose owner has died is stale at once; a live owner keeps it.
-    lock->setStaleLockTime(0);
+    // QLockFile takes over a lock whose owner process has died at once, and an empty or
+    // unreadable one only once it is old; a live owner's lock is never removed.
+    lock->setStaleLockTime(kStaleLockMs);
     if (lock->tryLock(0)) return std::nullopt;
-    QLockFile::LockError err = lock->error();
-    if (err == QLockFile::LockFailedError) {
-        // A file that is not a lock of ours (unreadable owner) and that no process holds
-        // locked is left over; take it over.
-        qint64 pid = 0;
-        QString host, app;
-        if (!lock->getLockInfo(&pid, &host, &app) && lock->removeStaleLockFile() &&
-            lock->tryLock(0))
-            return std::nullopt;
-        err = lock->error();
-    }
+    const QLockFile::LockError err = lock->error();
     lock.reset();
     if (err == QLockFile::LockFailedError)
         return StartupFailure{QStringLiteral("Invalid ") + kAppTitle + QStringLiteral(" Instance"),
@@ -99,7 +106,7 @@ std::optional<StartupFailure> Session::openCatalogue() {
         ApplyDurationDefaults(state);
     } catch (const DbError& e) {
         db.reset();
-        return MainError(e.text());
+        return MainError(e.text());  // a fault's text names the database and what to do
     } catch (const std::exception& e) {
         db.reset();
         return MainError(QStringLiteral("The design constants could not be read from \"%1\": %2")

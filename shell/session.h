@@ -18,7 +18,7 @@ inline const QString kAppTitle = QStringLiteral("Corvane Pillarix");
 struct StartupFailure {
     QString title;
     QString text;
-    int exitCode = 1;
+    int exitCode = 3;
 };
 
 struct Session {

@@ -1,5 +1,7 @@
 #include "units/numbers.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +9,33 @@
 
 namespace plx {
 
+namespace {
+
+// Number texts never follow the desktop's locale: QCoreApplication sets the C library's locale
+// from the environment, and a decimal comma there would break every file, cell and SQL value.
+class CNumericLocale {
+  public:
+    CNumericLocale() : previous_(uselocale(C())) {}
+    ~CNumericLocale() { uselocale(previous_); }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+  private:
+    static locale_t C() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return c;
+    }
+    locale_t previous_;
+};
+
+}  // namespace
+
 QString NumText(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (v == 0) return QStringLiteral("0");
     char buf[64];
+    const CNumericLocale c;
     std::snprintf(buf, sizeof buf, "%.15G", v);
     QString s = QString::fromLatin1(buf);
     // %G pads the exponent to two digits, as wanted ("1E-05"); strip a mantissa's zeros only.
@@ -83,6 +107,7 @@ double RoundHalfEven(double v, int places) {
     if (auto half = DecimalHalf(v, places)) return *half;
     // Not a decimal half: nearest, as glibc formats from the exact binary value.
     char buf[512];
+    const CNumericLocale c;
     std::snprintf(buf, sizeof buf, "%.*f", places, v);
     double r = std::strtod(buf, nullptr);
     return r == 0 ? 0.0 : r;  // no negative zero
@@ -93,6 +118,7 @@ QString FormatFixed(double v, int decimals) {
     // the nearest double of a d-place decimal at d places gives that decimal.
     if (std::isfinite(v)) v = RoundHalfEven(v, decimals);
     char buf[512];
+    const CNumericLocale c;
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     QString s = QString::fromLatin1(buf);
     if (s.startsWith(QLatin1Char('-'))) {
@@ -139,6 +165,7 @@ std::optional<double> ParseNumber(const QString& text) {
               c == 'e' || c == 'E'))
             return std::nullopt;
     char* end = nullptr;
+    const CNumericLocale c;
     double v = std::strtod(b.constData(), &end);
     if (end != b.constData() + b.size()) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
@@ -176,6 +203,7 @@ double LeadingNumber(const QString& text) {
         if (ed > 0) mantEnd = j;
     }
     QByteArray num = b.left(mantEnd);
+    const CNumericLocale c;
     double v = std::strtod(num.constData(), nullptr);
     return std::isfinite(v) ? v : 0.0;
 }

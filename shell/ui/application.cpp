@@ -1,5 +1,7 @@
 #include "shell/ui/application.h"
 
+#include <fcntl.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -32,13 +34,23 @@ struct CommandLine {
     bool wind = false;
     QString iniPath;
     QStringList files;
+    QStringList names;  // the files as the output names them
     QString products, widths, plies, depths;
     QString report, memberInfo, projectInfo;
     QString columns, csv, pdf;
     QString error;
 };
 
-CommandLine Parse(const QStringList& args) {
+/// A design file named by bytes that are not valid UTF-8 cannot be reached through a QString
+/// path; it is opened here and read through the descriptor's name instead.
+QString ReachablePath(const char* raw, const QString& decoded) {
+    if (decoded.toLocal8Bit() == QByteArray(raw)) return decoded;
+    // Non-blocking, so a pipe of that name does not stop the program here.
+    const int fd = ::open(raw, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return fd < 0 ? decoded : QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+CommandLine Parse(const QStringList& args, char** argv) {
     CommandLine c;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -87,9 +99,22 @@ CommandLine Parse(const QStringList& args) {
             c.help = true;
         else if (a.startsWith(QLatin1String("--")))
             c.error = QStringLiteral("Unknown option %1.").arg(a);
-        else
-            c.files << a;
+        else {
+            c.files << ReachablePath(argv[i], a);
+            c.names << a;
+        }
     }
+    const struct {
+        const char* option;
+        const QString& value;
+        bool whole;
+    } filters[] = {{"--products", c.products, true},
+                   {"--widths", c.widths, false},
+                   {"--plies", c.plies, true},
+                   {"--depths", c.depths, false}};
+    for (const auto& f : filters)
+        if (c.error.isEmpty())
+            c.error = FilterValueError(QString::fromLatin1(f.option), f.value, f.whole);
     if (c.error.isEmpty() && (c.check || c.search || c.table) && c.files.isEmpty())
         c.error = QStringLiteral("%1 needs a design file.")
                       .arg(c.check    ? QStringLiteral("--check")
@@ -119,7 +144,23 @@ const char* kUsage =
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
     "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n"
     "       CrvPlx --table FILE.kpw --columns wind=V,...|load=V,... [--products all|ID,...]\n"
-    "              [--csv OUT.csv] [--pdf OUT.pdf] [--json] [--ini PATH]\n";
+    "              [--csv OUT.csv] [--pdf OUT.pdf] [--json] [--ini PATH]\n"
+    "The window needs a display; --check and --search need none.\n"
+    "Exit status of --check and --search (the worst of all files):\n"
+    "  0  every design passed every check\n"
+    "  1  a design failed a check or its connection test, or is not a valid product\n"
+    "     combination (--search: has no passing one)\n"
+    "  2  bad input: a design file, a wind load that cannot be derived, an option or\n"
+    "     an option's value\n"
+    "  3  the surroundings: configuration, product database (busy, damaged, not\n"
+    "     writable), another --search or window holding the installation, or a\n"
+    "     report that cannot be written\n"
+    "--table: 0 when written, 2 bad input, 3 an output that cannot be written.\n";
+
+const char* kNoDisplay =
+    "CrvPlx: there is no display to show the window on.\n"
+    "Check designs without one with --check FILE.kpw, or search with --search FILE.kpw;\n"
+    "run the window in a desktop session or under xvfb-run.\n";
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -225,7 +266,7 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
 int RunApplication(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine cl = Parse(args);
+    const CommandLine cl = Parse(args, argv);
     if (cl.help) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -249,6 +290,7 @@ int RunApplication(int argc, char** argv) {
         o.json = cl.json;
         o.wind = cl.wind;
         o.files = cl.files;
+        o.names = cl.names;
         o.products = cl.products;
         o.widths = cl.widths;
         o.plies = cl.plies;
@@ -262,7 +304,11 @@ int RunApplication(int argc, char** argv) {
         if (cl.table) return RunTable(o);
         return cl.check ? RunCheck(o) : RunSearch(o);
     }
-    if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An invisible window would never end and would hold the installation's lock.
+    if (!HasDisplay()) {
+        std::fputs(kNoDisplay, stderr);
+        return kExitBadInput;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CrvPlx"));
     return RunWindow(app, cl);

@@ -577,3 +577,46 @@ TEST(HeaderCheck, EachRunStartsAfreshOnTheSameState) {
         EXPECT_EQ(t.rowCount(), 6);
     }
 }
+
+// No pass against a limit of zero or below, or for a negative deflection or stress ratio.
+TEST(HeaderCheck, NoPassAgainstAnUnusableLimitOrANegativeDemand) {
+    const struct {
+        const char* name;
+        std::function<void(TestDesign&)> spoil;
+        const char* row;
+    } cases[] = {
+        {"negative vertical load",
+         [](TestDesign& s) { s.member.VerticalLoad = s.member.AxialLoad = -6000; },
+         "Vertical Deflection (inches)"},
+        {"negative vertical load, bi-axial",
+         [](TestDesign& s) { s.member.VerticalLoad = s.member.AxialLoad = -6000; }, "Bi-Axial"},
+        {"zero static limit", [](TestDesign& s) { s.HeaderDeflectionStatic = 0; },
+         "Lateral Deflection (inches)"},
+        {"negative shear values",
+         [](TestDesign& s) { s.product.HorizShr = s.product.PlankHorizShr = -285; },
+         "Shear (pounds)"},
+        // one direction's capacity below zero would lower the other's ratio
+        {"negative plank bending stress", [](TestDesign& s) { s.product.PlankFlexStress = -2800; },
+         "Bi-Axial"},
+        {"negative plank shear", [](TestDesign& s) { s.product.PlankHorizShr = -190; },
+         "Shear (pounds)"},
+        {"negative opening", [](TestDesign& s) { s.member.Span = s.member.Height = -10; },
+         "Unbraced Length (inches)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDesign s = EdgeHeader();
+        c.spoil(s);
+        HeaderRun r;
+        r.check(s);
+        EXPECT_FALSE(r.passed);
+        bool found = false;
+        for (const plx::CheckRow& row : r.table.rows())
+            if (row.cells[0].startsWith(QLatin1String(c.row))) {
+                found = true;
+                EXPECT_EQ(row.cells[4], QStringLiteral("Failed"))
+                    << plx::ItemText(row.cells).toStdString();
+            }
+        EXPECT_TRUE(found);
+    }
+}

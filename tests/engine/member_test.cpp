@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <ostream>
 
 #include "catalogue/database.h"
@@ -791,4 +792,54 @@ TEST(LoadProductSpec, FromProductListRow) {
     EXPECT_EQ(p.ProductType, "ALL");
     EXPECT_EQ(p.ModElas, 0);
     EXPECT_EQ(p.Orientation, "");
+}
+
+// Values the input rules keep out (a settings table edited elsewhere, a caller that skips the
+// rules) must never turn a check into a pass: a limit of zero or below, a negative demand.
+TEST(MemberCheck, NoPassAgainstAnUnusableLimitOrANegativeDemand) {
+    const struct {
+        const char* name;
+        std::function<void(TestDesign&)> spoil;
+        const char* row;  // the row that must fail (its name begins so)
+    } cases[] = {
+        {"negative axial load", [](TestDesign& s) { s.member.AxialLoad = -6000; },
+         "Compression (pounds)"},
+        {"negative bending duration factor", [](TestDesign& s) { s.BendingDurationFactor = -1.6; },
+         "Bending (ft. pounds)"},
+        {"negative compression duration factor",
+         [](TestDesign& s) { s.CompressionDurationFactor = -1.6; }, "Compression (pounds)"},
+        {"zero static deflection limit", [](TestDesign& s) { s.ColumnDeflectionStatic = 0; },
+         "Deflection"},
+        {"negative deflection ratio", [](TestDesign& s) { s.ColumnDeflectionLimit = -180; },
+         "Deflection (inches)"},
+        {"negative height", [](TestDesign& s) { s.member.Height = s.member.Span = -20; },
+         "Deflection (inches)"},
+        {"negative shear value", [](TestDesign& s) { s.product.HorizShr = -285; },
+         "Shear (pounds)"},
+        {"negative tributary width", [](TestDesign& s) { s.member.TributaryWidth = -8; },
+         "Bending (ft. pounds)"},
+        // no load against a capacity below half a foot-pound: the row would read 0 against 0
+        // (found by fuzzing)
+        {"limit shown as zero",
+         [](TestDesign& s) {
+             s.member.Depth = 0.015;
+             s.member.TributaryWidth = 0;
+         },
+         "Bending (ft. pounds)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDesign s = Column();
+        c.spoil(s);
+        CheckTable table;
+        RecordingMessages msg;
+        EXPECT_FALSE(CheckMember(s, s.work, table, msg, true));
+        bool found = false;
+        for (const CheckRow& r : table.rows())
+            if (r.cells[0].startsWith(QLatin1String(c.row))) {  // or its failure row
+                found = true;
+                EXPECT_EQ(r.cells[4], QStringLiteral("Failed")) << ItemText(r.cells).toStdString();
+            }
+        EXPECT_TRUE(found);
+    }
 }

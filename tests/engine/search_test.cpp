@@ -199,3 +199,38 @@ TEST_F(Search, SquareRuleHoldsForOneCombinationOnly) {
     EXPECT_EQ(gridRow(0), (QStringList{"2.5\" Strong (Plies: 1)", "X", "1,234.50", "2,469.00"}));
     EXPECT_EQ(s.product.FlexStress, 2900);
 }
+
+// The list is emptied and refilled under one write lock: from the first event the search lets
+// run, no other connection can write the list, so two writers never mix their rows.
+TEST_F(Search, HoldsTheWriteLockFromEmptyingTheListToTheEnd) {
+    db->exec(
+        "INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, Total_Width, "
+        "Section_Size, Cost, Pass, SolutionPossible) VALUES (99, 1, 1, 1, 1, 1, 0, 0, 'X')");
+    tickProducts({1, 2});
+    tickAllSizes();
+    auto other = Database::open(copy.path, plxtest::kPassword, 0);
+    int tries = 0, refused = 0;
+    auto write = [&] {
+        ++tries;
+        try {
+            other->exec("DELETE FROM Solution_List");
+        } catch (const DbError& e) {
+            if (e.fault() == DbFault::Busy) ++refused;
+        }
+    };
+    SearchContext ctx{*db, s, work, *lists, table, grid, msg, {}};
+    // The first events run right after the list was emptied; progress comes at the last row.
+    bool emptied = false;
+    ctx.hooks.processEvents = [&] {
+        if (!emptied) write();
+        emptied = true;
+    };
+    ctx.hooks.progress = [&](int, int) { write(); };
+    SearchSolutions(ctx);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(refused, tries);
+    // Our rows only: the old row went with the emptying, inside the same transaction.
+    const auto rows = db->query("SELECT Product_ID FROM Solution_List");
+    EXPECT_EQ(rows.size(), 2 * 1 * 2 * 2);  // products x widths x plies x offered depths
+    for (const DbRow& r : rows) EXPECT_NE(r.num("Product_ID"), 99);
+}

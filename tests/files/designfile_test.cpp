@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,9 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <ostream>
+#include <string>
 
 // Readable failure output for texts.
 static void PrintTo(const QString& s, std::ostream* os) {
@@ -560,6 +563,66 @@ TEST_F(DesignFile, FailuresNameTheLineAndTheReason) {
               QStringLiteral("Input past end of file (line 40, \"SHWNailing\", is missing)."));
 }
 
+TEST_F(DesignFile, ValuesNoBoxTakesAreRefusedAtTheirLine) {
+    const QList<QByteArray> column = Lines(ColumnIbc());
+    DesignState headerState = ColumnIbc();
+    headerState.member.MemberType = plx::MemberKind::Header;
+    const QList<QByteArray> header = Lines(headerState);
+    auto with = [](QList<QByteArray> lines, int line, const QByteArray& text) {
+        lines[line - 1] = text;
+        return Join(lines);
+    };
+    const QString negative = QStringLiteral("Invalid value: line %1 (\"%2\") cannot be negative.");
+    const QString notPositive =
+        QStringLiteral("Invalid value: line %1 (\"%2\") must be greater than zero.");
+    const QString tooLong = QStringLiteral(
+        "Invalid value: line %1 (\"%2\") is longer than the member's height (line 3).");
+    const struct {
+        QByteArray bytes;
+        int line;
+        const char* text;
+        const QString& error;
+    } cases[] = {
+        {with(header, 21, "AxialLoad=-6000"), 21, "AxialLoad=-6000", negative},
+        {with(column, 3, "Height=-20"), 3, "Height=-20", negative},
+        {with(column, 2, "TributaryWidth=-4"), 2, "TributaryWidth=-4", negative},
+        {with(column, 6, "Depth=-9.25"), 6, "Depth=-9.25", negative},
+        {with(column, 5, "Plies=-3"), 5, "Plies=-3", negative},
+        {with(column, 8, "ModulusElasticity=-2000000"), 8, "ModulusElasticity=-2000000", negative},
+        {with(column, 26, "WindLoad=-18"), 26, "WindLoad=-18", negative},
+        {with(column, 25, "WindLoadPLF=-72"), 25, "WindLoadPLF=-72", negative},
+        {with(column, 35, "DeflectionPressure=-1"), 35, "DeflectionPressure=-1", negative},
+        {with(column, 29, "BasicWindSpeed=-90 Mph"), 29, "BasicWindSpeed=-90 Mph", negative},
+        {with(column, 20, "BendingDurationFactor=-1.60"), 20, "BendingDurationFactor=-1.60",
+         notPositive},
+        {with(column, 19, "CompressionDurationFactor=0.00"), 19, "CompressionDurationFactor=0.00",
+         notPositive},
+        // rounds to 0.00 on reading, as it is written
+        {with(column, 19, "CompressionDurationFactor=0.004"), 19, "CompressionDurationFactor=0.004",
+         notPositive},
+        {with(column, 17, "UnbracedLengthWidth=2e307"), 17, "UnbracedLengthWidth=2e307", tooLong},
+        {with(column, 18, "UnbracedLengthDepth=21"), 18, "UnbracedLengthDepth=21", tooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DesignState back = Sentinels();
+        DesignFileExtras xb;
+        EXPECT_EQ(read(put(c.bytes), back, xb), c.error.arg(c.line).arg(QLatin1String(c.text)));
+        // reading stopped at the refused line: the values after it are untouched
+        EXPECT_EQ(back.NailQTY, 0);
+    }
+    // Zero is what a design holds before anything is entered, and a header's unbraced lengths
+    // only echo its opening: both open.
+    DesignState fresh;
+    fresh.member.MemberType = plx::MemberKind::Column;
+    fresh.UnbracedLengthWidth = 8;  // the member tab's default, before a height is typed
+    fresh.CompressionDurationFactor = fresh.BendingDurationFactor = 1;
+    DesignState back;
+    DesignFileExtras xb;
+    EXPECT_EQ(read(put(Join(Lines(fresh))), back, xb), QString());
+    EXPECT_EQ(read(put(with(header, 17, "UnbracedLengthWidth=40")), back, xb), QString());
+}
+
 TEST_F(DesignFile, OpenReportsAFailureAndKeepsWhatWasRead) {
     QList<QByteArray> lines = Lines(ColumnIbc());
     lines[11] = "CompressionParallel=n/a";
@@ -590,7 +653,7 @@ TEST_F(DesignFile, OpenReportsAFailureAndKeepsWhatWasRead) {
 }
 
 TEST_F(DesignFile, OpenOfAMissingFileChangesNothing) {
-    for (const QString& p : {path(QStringLiteral("nothing.kpw")), dir.path(), QString()}) {
+    for (const QString& p : {path(QStringLiteral("nothing.kpw")), QString()}) {
         SCOPED_TRACE(p.toStdString());
         DesignState s = Sentinels();
         DesignFileExtras x;
@@ -614,7 +677,19 @@ TEST_F(DesignFile, ReadOfAFolderOrMissingFileIsAFailure) {
     EXPECT_EQ(read(missing, s, x),
               QStringLiteral("File not found: \"%1\" does not exist.").arg(missing));
     EXPECT_EQ(read(dir.path(), s, x),
-              QStringLiteral("Path/File access error: \"%1\" is not a file.").arg(dir.path()));
+              QStringLiteral("Path/File access error: \"%1\" is a folder, not a design file.")
+                  .arg(dir.path()));
+    // A pipe would block the read: it is refused before it is opened.
+    const QString fifo = path(QStringLiteral("pipe.kpw"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(read(fifo, s, x).contains(QStringLiteral("is not a regular file")));
+
+    // Opened as the Open command does, a folder is named for what it is, not "not found".
+    plx::RecordingMessages msg;
+    EXPECT_FALSE(plx::OpenDesignFile(dir.path(), s, x, msg, {}));
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, QStringLiteral("Unexpected Error - OpenFile"));
+    EXPECT_TRUE(msg.shown[0].text.contains(QStringLiteral("is a folder")));
 }
 
 TEST_F(DesignFile, SaveIntoAMissingOrFakeFolderFails) {
@@ -724,4 +799,22 @@ TEST(DesignFileExamples, OpenAndRewriteByteForByte) {
         EXPECT_FALSE(s.product.ProductType.isEmpty());
         EXPECT_GT(s.product.ProductTypeID, 0);
     }
+}
+
+TEST_F(DesignFile, ADecimalCommaLocaleWritesAndReadsTheSameFile) {
+    const QByteArray plain = plx::DesignFileText(ColumnIbc(), {});
+    const char* was = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = was ? was : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing (cmake/deps.sh generates it)";
+    const QString saved = path(QStringLiteral("comma.kpw"));
+    QString error;
+    EXPECT_TRUE(plx::WriteDesignFile(saved, ColumnIbc(), {}, &error)) << error.toStdString();
+    EXPECT_EQ(contents(saved), plain);
+    DesignState back;
+    DesignFileExtras x;
+    EXPECT_EQ(read(saved, back, x), QString());
+    EXPECT_EQ(back.member.Depth, 11.875);
+    EXPECT_EQ(back.CompressionDurationFactor, 1.6);
+    std::setlocale(LC_ALL, previous.c_str());
 }

@@ -247,7 +247,7 @@ def member_rows(st, msgs):
     def combined():
         fc, Fpc, fb, Fpb, FcE1 = work["fc"], work["Fpc"], work["fb"], work["Fpb"], work["FcE1"]
         csi = dround(div(fc, Fpc) ** 2 + div(fb + fc * (1 + 0.234 * div(fc, FcE1)), Fpb * (1 - div(fc, FcE1))), 2)
-        ok = csi <= 1.02
+        ok = 0 <= csi <= 1.02  # below zero the load is beyond the buckling stress
         rows.append(["Combined Bending & Compression", num_text(csi), "1", pct(csi), "Passed" if ok else "Failed"])
         return ok
 

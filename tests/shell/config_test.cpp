@@ -32,6 +32,9 @@ TEST(GetIniValue, LongValuesAreCutTo254) {
                        "[DIRS]\nBASEDIR=" + longValue + "\nJOBDIR=" + QByteArray(254, 'y') + "\n");
     EXPECT_EQ(GetIniValue(ini, "DIRS", "BASEDIR").size(), 254);
     EXPECT_EQ(GetIniValue(ini, "DIRS", "JOBDIR"), QString(254, 'y'));
+    // The cut leaves no blank at the end (found by fuzzing).
+    plxtest::WriteFile(ini, "[DIRS]\nPICDIR=" + QByteArray(250, 'p') + "\t\t\t\t\tq\n");
+    EXPECT_EQ(GetIniValue(ini, "DIRS", "PICDIR"), QString(250, 'p'));
 }
 
 TEST(Installation, PathsFromTheConfigurationWithEitherSeparator) {

@@ -1,11 +1,15 @@
 // The command line: --check and --search on design files, through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "support/testsupport.h"
 
@@ -17,13 +21,15 @@ struct Result {
     QList<QJsonObject> json;
 };
 
-Result Crv(const QStringList& args) {
+Result Crv(const QStringList& args, const QStringList& extraEnv = {},
+           const QString& program = QStringLiteral(PLX_CRVPLX)) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("QT_QPA_PLATFORM");  // the command line needs no display at all
+    for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
-    p.start(PLX_CRVPLX, args);
+    p.start(program, args);
     p.waitForFinished(120000);
     Result r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -82,6 +88,7 @@ TEST_F(Headless, CheckExitStatusFollowsTheOutcome) {
     ASSERT_EQ(r.json.size(), 1);
     EXPECT_EQ(r.json[0]["outcome"].toString(), "PASS");  // the combination exists and was checked
     EXPECT_FALSE(r.json[0]["all_passed"].toBool());
+    EXPECT_EQ(r.json[0]["verdict"].toString(), "FAIL");  // the one field to read
 
     // A product the catalogue lacks is never ticked.
     QByteArray unknown = text;
@@ -140,7 +147,10 @@ TEST_F(Headless, BadDesignFilesAreReportedWithStatusTwo) {
     }
     Result missing = Crv({"--check", install.dir.filePath("none.kpw"), "--ini", install.ini});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(missing.err.contains("File Not Found: File does not exist."));
+    // In a batch the message must say which file it is about.
+    EXPECT_TRUE(missing.err.contains(install.dir.filePath("none.kpw") +
+                                     ": File Not Found: File does not exist."))
+        << missing.err.toStdString();
     // A bad file among good ones: the good ones are still checked.
     Result mixed = Crv({"--check", Example("column-ibc.kpw"), install.dir.filePath("none.kpw"),
                         "--json", "--ini", install.ini});
@@ -183,8 +193,170 @@ TEST_F(Headless, UsageErrors) {
     EXPECT_EQ(Crv({"--frobnicate"}).exitCode, 2);
     EXPECT_EQ(Crv({"--help"}).exitCode, 0);
     Result r = Crv({"--check", Example("column-ibc.kpw"), "--ini", install.dir.filePath("x.ini")});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 3);  // the surroundings, not the design
     EXPECT_TRUE(r.err.contains("Unexpected Error - Main: "));
+}
+
+TEST_F(Headless, ImpossibleDesignsAreRefusedNotChecked) {
+    const QByteArray column = ReadAll(Example("column-ibc.kpw"));
+    const QByteArray header = ReadAll(Example("header-ibc.kpw"));
+    auto with = [](QByteArray text, const char* from, const char* to) {
+        EXPECT_TRUE(text.contains(from)) << from;
+        return text.replace(from, to);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"negative header load", with(header, "AxialLoad=", "AxialLoad=-"),
+         "Invalid value: line 21 (\"AxialLoad=-"},
+        {"negative bending factor",
+         with(column, "BendingDurationFactor=1.60", "BendingDurationFactor=-1.60"),
+         "Invalid value: line 20"},
+        {"negative compression factor",
+         with(column, "CompressionDurationFactor=1.60", "CompressionDurationFactor=-1.60"),
+         "Invalid value: line 19"},
+        {"negative height", with(column, "Height=20", "Height=-20"), "Invalid value: line 3"},
+        {"huge unbraced length", with(column, "UnbracedLengthWidth=8", "UnbracedLengthWidth=2e307"),
+         "Invalid value: line 17"},
+    };
+    for (const auto& c : cases) {
+        const QString path = file("impossible.kpw", c.bytes);
+        for (const char* command : {"--check", "--search"}) {
+            Result r = Crv({command, path, "--ini", install.ini});
+            EXPECT_EQ(r.exitCode, 2) << c.name << " " << command;
+            EXPECT_TRUE(r.err.contains(path + ": Unexpected Error - OpenFile: " + c.error))
+                << c.name << ": " << r.err.toStdString();
+            EXPECT_FALSE(r.out.contains("Passed")) << c.name << ": " << r.out.toStdString();
+        }
+    }
+}
+
+TEST_F(Headless, AHeightBeyondTheBoxIsHeldToItWithTheBoxMessage) {
+    QByteArray text = ReadAll(Example("column-ibc.kpw"));
+    text.replace("Height=20", "Height=100");
+    text.replace("UnbracedLengthDepth=20", "UnbracedLengthDepth=100");
+    Result r = Crv({"--check", file("tall.kpw", text), "--json", "--ini", install.ini});
+    ASSERT_EQ(r.json.size(), 1) << r.err.toStdString();
+    const QJsonArray msgs = r.json[0]["messages"].toArray();
+    ASSERT_FALSE(msgs.isEmpty());
+    EXPECT_EQ(msgs[0].toObject()["text"].toString(),
+              "Maximum input is 60'.  Please re-enter a number less than or equal to 60'.  The "
+              "value will be reset to the maximum allowed.");
+    // checked as the 60 ft column the window would show
+    QByteArray sixty = ReadAll(Example("column-ibc.kpw"));
+    sixty.replace("Height=20", "Height=60");
+    sixty.replace("UnbracedLengthDepth=20", "UnbracedLengthDepth=60");
+    Result same = Crv({"--check", file("sixty.kpw", sixty), "--json", "--ini", install.ini});
+    ASSERT_EQ(same.json.size(), 1);
+    EXPECT_EQ(r.json[0]["rows"], same.json[0]["rows"]);
+}
+
+TEST_F(Headless, NumbersDoNotFollowTheDesktopLocale) {
+    const QStringList args{"--check",
+                           Example("column-ibc.kpw"),
+                           Example("header-ibc.kpw"),
+                           Example("stud-wisconsin.kpw"),
+                           "--ini",
+                           install.ini};
+    const Result plain = Crv(args, {"LC_ALL=C"});
+    const Result comma = Crv(args, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+    ASSERT_FALSE(plain.out.isEmpty());
+    EXPECT_EQ(comma.exitCode, plain.exitCode) << comma.err.toStdString();
+    EXPECT_EQ(comma.out, plain.out);
+    EXPECT_EQ(comma.err, plain.err);
+    EXPECT_TRUE(comma.out.contains("1.75\" x 9.25\"")) << comma.out.toStdString();
+}
+
+TEST_F(Headless, ExitStatusesAndTheFileTheyAreAbout) {
+    // An option's value that is not a list of numbers, or names nothing the lists show.
+    for (const QStringList& bad : {QStringList{"--products", "abc"}, QStringList{"--plies", "2.5"},
+                                   QStringList{"--widths", "-1"}}) {
+        Result r =
+            Crv(QStringList{"--search", Example("column-ibc.kpw"), "--ini", install.ini} + bad);
+        EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(bad[0] + " takes")) << r.err.toStdString();
+    }
+    Result unknown =
+        Crv({"--search", Example("column-ibc.kpw"), "--products", "99", "--ini", install.ini});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("Invalid Option: --products: 99 is not in the list"))
+        << unknown.err.toStdString();
+
+    // A folder and a pipe are named for what they are; the pipe does not hold the run up.
+    const QString folder = install.dir.filePath("Jobs");
+    const QString pipe = install.dir.filePath("pipe.kpw");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Result odd = Crv({"--check", folder, pipe, "--ini", install.ini});
+    EXPECT_EQ(odd.exitCode, 2);
+    EXPECT_TRUE(odd.err.contains(folder +
+                                 ": Unexpected Error - OpenFile: Path/File access error: \"" +
+                                 folder + "\" is a folder"))
+        << odd.err.toStdString();
+    EXPECT_TRUE(odd.err.contains("is not a regular file")) << odd.err.toStdString();
+
+    // A file name that is not valid UTF-8 opens.
+    const QByteArray raw = QFile::encodeName(install.dir.path()) + "/caf\xe9.kpw";
+    {
+        FILE* c = std::fopen(raw.constData(), "wb");
+        ASSERT_NE(c, nullptr);
+        const QByteArray text = ReadAll(Example("column-ibc.kpw"));
+        std::fwrite(text.constData(), 1, text.size(), c);
+        std::fclose(c);
+    }
+    Result latin1 =
+        Crv({"-c", "exec \"$0\" --check \"$(printf '%s\\351.kpw' \"$1\")\" --ini \"$2\"",
+             PLX_CRVPLX, install.dir.path() + "/caf", install.ini},
+            {}, "/bin/sh");
+    EXPECT_EQ(latin1.exitCode, 0) << latin1.err.toStdString();
+    EXPECT_TRUE(latin1.out.contains("Outcome: PASS")) << latin1.out.toStdString();
+    std::remove(raw.constData());  // beyond QTemporaryDir's reach
+
+    // No display and no --check or --search: says what to do instead of starting a window
+    // nobody sees.
+    Result window = Crv({Example("column-ibc.kpw"), "--ini", install.ini});
+    EXPECT_EQ(window.exitCode, 2);
+    EXPECT_TRUE(window.err.contains("no display")) << window.err.toStdString();
+    EXPECT_FALSE(QFile::exists(install.dir.filePath("BIN/KP-Wall.ldb")));
+}
+
+TEST_F(Headless, ABusyCatalogueIsWaitedForADamagedOneRefused) {
+    // A reader holding the file exclusively for a moment: the check waits its turn.
+    {
+        auto holder = plx::Database::open(install.db(), plxtest::kPassword);
+        holder->execScript("BEGIN EXCLUSIVE");
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            holder->execScript("COMMIT");
+        });
+        Result r = Crv({"--check", Example("column-ibc.kpw"), "--ini", install.ini});
+        release.join();
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
+    // A writer that keeps its lock beyond the wait: the search says the database is busy.
+    {
+        auto holder = plx::Database::open(install.db(), plxtest::kPassword);
+        holder->execScript("BEGIN IMMEDIATE");
+        Result r = Crv({"--search", Example("column-ibc.kpw"), "--ini", install.ini});
+        holder->execScript("ROLLBACK");
+        EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("The product database \"" + install.db() + "\" is busy"))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("damaged"));
+    }
+    // One flipped byte in a page of data: refused at start, and nothing is written into it.
+    QByteArray bytes = ReadAll(install.db());
+    bytes[bytes.size() / 2 + 100] = static_cast<char>(bytes[bytes.size() / 2 + 100] ^ 0x5A);
+    plxtest::WriteFile(install.db(), bytes);
+    for (const char* command : {"--check", "--search"}) {
+        Result r = Crv({command, Example("column-ibc.kpw"), "--ini", install.ini});
+        EXPECT_EQ(r.exitCode, 3) << command;
+        EXPECT_TRUE(r.err.contains("The product database \"" + install.db() + "\" is damaged"))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("OpenFile"));
+        EXPECT_EQ(ReadAll(install.db()), bytes) << command;
+    }
 }
 
 TEST_F(Headless, CheckRunsTheConnectionTestWhenTheFileHoldsAChoice) {

@@ -1,8 +1,10 @@
 // Start-up driven through the real program, headless.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,11 +108,17 @@ TEST(Startup, BadConfigurationOrDatabaseIsReportedAndNothingIsTouched) {
 TEST(Startup, SecondInstanceRefusedStaleLockTakenOver) {
     Install in;
     const QString lock = in.dir.filePath("BIN/KP-Wall.ldb");
-    // Left behind by a crash: a lock naming a process that no longer runs, and a damaged one.
+    // Left behind by a crash: a lock naming a process that no longer runs, and an old
+    // unreadable one (a crash between creating the file and writing into it).
     for (const QByteArray& stale :
          {QByteArray("999999\nCrvPlx\n") + QSysInfo::machineHostName().toUtf8() + "\n",
           QByteArray("garbage")}) {
         plxtest::WriteFile(lock, stale);
+        QFile old(lock);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+        old.close();
         std::unique_ptr<QProcess> first(Start({"--no-splash", "--ini", in.ini}));
         ASSERT_TRUE(HoldsLock(*first, lock))
             << QString::fromUtf8(first->readAllStandardError()).toStdString();
@@ -125,5 +133,32 @@ TEST(Startup, SecondInstanceRefusedStaleLockTakenOver) {
 
         first->kill();
         first->waitForFinished();
+    }
+}
+
+TEST(Startup, AFreshOrOddLockIsNotTakenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* expect;
+    } cases[] = {
+        // Another instance between creating its lock file and writing its name into it.
+        {"fresh empty lock", [](const QString& p) { plxtest::WriteFile(p, QByteArray()); },
+         "An instance of this program is already running."},
+        {"folder", [](const QString& p) { QDir().mkpath(p); }, "is a folder"},
+        {"dangling link", [](const QString& p) { QFile::link(p + QStringLiteral(".gone"), p); },
+         "is a link to nothing"},
+    };
+    for (const auto& c : cases) {
+        Install in;
+        const QString lock = in.dir.filePath("BIN/KP-Wall.ldb");
+        c.make(lock);
+        ProcessRun r =
+            RunToEnd({"--search", PLX_SOURCE_DIR "/examples/column-ibc.kpw", "--ini", in.ini});
+        ASSERT_TRUE(r.exited) << c.name;
+        EXPECT_EQ(r.exitCode, 3) << c.name;
+        EXPECT_TRUE(r.err.contains(c.expect)) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock))
+            << c.name << ": the lock must be left alone";
     }
 }

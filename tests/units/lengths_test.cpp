@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace plx;
 
@@ -273,4 +275,16 @@ TEST(Lengths, OpenCasesHaveDefinedValues) {
     for (const auto& e : cases) ExpectEntry(e);
     // An inch mark before the foot mark leaves no inches between them.
     EXPECT_EQ(dFtInSxValue("6\"5'", kDefaultFeet), 72 + 5.0 / 16);
+}
+
+TEST(Lengths, ADecimalCommaLocaleChangesNothing) {
+    const char* was = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = was ? was : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing (cmake/deps.sh generates it)";
+    EXPECT_DOUBLE_EQ(DecimalInches(QStringLiteral("10' 6.5\"")), 126.5);
+    EXPECT_DOUBLE_EQ(DecimalInches(QStringLiteral("5.5")), 66);
+    EXPECT_DOUBLE_EQ(DecimalInches(QStringLiteral("5,5")), 66);  // a comma still reads as a point
+    EXPECT_EQ(DisplayLength(126.5), QStringLiteral("10' 6 1/2\""));
+    std::setlocale(LC_ALL, previous.c_str());
 }

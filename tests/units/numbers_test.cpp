@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -169,4 +170,27 @@ TEST(RoundHalfEven, AgreesWithTheDecimalTextRounding) {
         const int places = static_cast<int>(rng() % 5);
         ASSERT_EQ(RoundHalfEven(v, places), TextRounding(v, places)) << v << " to " << places;
     }
+}
+
+// The desktop may use a decimal comma; QCoreApplication hands its locale to the C library.
+// Every number text must still use the point.
+TEST(NumberTexts, IgnoreADecimalCommaLocale) {
+    const char* was = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = was ? was : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is missing (cmake/deps.sh generates it)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the locale is not a decimal-comma one";
+
+    EXPECT_EQ(NumText(1.75), QStringLiteral("1.75"));
+    EXPECT_EQ(NumText(1e-5), QStringLiteral("1E-05"));
+    EXPECT_EQ(FormatFixed(1.6, 2), QStringLiteral("1.60"));
+    EXPECT_EQ(FormatGrouped2(12345.5), QStringLiteral("12,345.50"));
+    EXPECT_EQ(ParseNumber(QStringLiteral("1.75")), 1.75);
+    EXPECT_EQ(ParseNumber(QStringLiteral("1,75")), std::nullopt);
+    EXPECT_EQ(LeadingNumber(QStringLiteral("11.875\"")), 11.875);
+    EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);  // the slow path, through text
+
+    std::setlocale(LC_ALL, previous.c_str());
 }
