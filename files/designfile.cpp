@@ -176,6 +176,14 @@ class LineReader {
         return v;
     }
 
+    /// A count or a capacity of the connection: a negative one could turn two wrongs into a
+    /// positive capacity.
+    qint16 count(int row) {
+        const qint16 v = int16(row);
+        if (v < 0) refuse(QStringLiteral("cannot be negative"));
+        return v;
+    }
+
     /// Refuses the line last read, saying why.
     [[noreturn]] void refuse(const QString& why) const {
         throw ReadFailure{QStringLiteral("Invalid value: line %1 (\"%2\") %3.")
@@ -306,15 +314,15 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
 
     s.DeflectionPressure = in.amount(35);
     x.NailType = in.text(36);
-    s.NailSize = in.int16(37);
-    s.NailQTY = in.int16(38);
+    s.NailSize = in.count(37);
+    s.NailQTY = in.count(38);
 
     x.UseSHW = !in.atEnd();
     if (!x.UseSHW) return;  // no hardware block: its values stay as they were
-    s.SHWValue = in.int16(39);
+    s.SHWValue = in.count(39);
     s.SHWNailing = in.text(40);
     x.SHWManuf = in.text(41);
-    s.SHWQty = in.int16(42);
+    s.SHWQty = in.count(42);
 }
 
 }  // namespace

@@ -602,6 +602,8 @@ TEST_F(DesignFile, ValuesNoBoxTakesAreRefusedAtTheirLine) {
          notPositive},
         {with(column, 17, "UnbracedLengthWidth=2e307"), 17, "UnbracedLengthWidth=2e307", tooLong},
         {with(column, 18, "UnbracedLengthDepth=21"), 18, "UnbracedLengthDepth=21", tooLong},
+        {with(column, 37, "NailSize=-115"), 37, "NailSize=-115", negative},
+        {with(column, 38, "NailQTY=-4"), 38, "NailQTY=-4", negative},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -610,6 +612,18 @@ TEST_F(DesignFile, ValuesNoBoxTakesAreRefusedAtTheirLine) {
         EXPECT_EQ(read(put(c.bytes), back, xb), c.error.arg(c.line).arg(QLatin1String(c.text)));
         // reading stopped at the refused line: the values after it are untouched
         EXPECT_EQ(back.NailQTY, 0);
+    }
+    // The hardware block too: a negative value and a negative quantity would multiply into a
+    // positive capacity.
+    DesignFileExtras withHardware;
+    withHardware.UseSHW = true;
+    const QList<QByteArray> hardware = Lines(ColumnIbc(), withHardware);
+    for (const auto& [line, text] : {std::pair{39, "SHWValue=-538"}, std::pair{42, "SHWQty=-2"}}) {
+        SCOPED_TRACE(text);
+        DesignState back = Sentinels();
+        DesignFileExtras xb;
+        EXPECT_EQ(read(put(with(hardware, line, text)), back, xb),
+                  negative.arg(line).arg(QLatin1String(text)));
     }
     // Zero is what a design holds before anything is entered, and a header's unbraced lengths
     // only echo its opening: both open.
