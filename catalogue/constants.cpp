@@ -4,7 +4,7 @@
 
 namespace plx {
 
-void LoadConstants(Database& db, DesignState& s) {
+void ForEachConstant(Database& db, const std::function<void(const QString& key, double v)>& f) {
     Statement st = db.prepare(QStringLiteral("SELECT * FROM Constants"));
     const int nameCol = st.columnIndex(QStringLiteral("Const_Name"));
     const int valueCol = st.columnIndex(QStringLiteral("Const_Value"));
@@ -12,9 +12,11 @@ void LoadConstants(Database& db, DesignState& s) {
         throw DbError(
             QStringLiteral("The table \"Constants\" lacks the column \"%1\".")
                 .arg(nameCol < 0 ? QStringLiteral("Const_Name") : QStringLiteral("Const_Value")));
-    while (st.next()) {
-        const QString key = st.value(nameCol).toString().trimmed().toUpper();
-        const double v = st.num(valueCol);
+    while (st.next()) f(st.value(nameCol).toString().trimmed().toUpper(), st.num(valueCol));
+}
+
+void LoadConstants(Database& db, DesignState& s) {
+    ForEachConstant(db, [&s](const QString& key, double v) {
         if (key == QLatin1String("BLC"))
             s.BuckleLengthCoef = v;
         else if (key == QLatin1String("BSF"))
@@ -51,7 +53,7 @@ void LoadConstants(Database& db, DesignState& s) {
             s.StudDeflectionLimit = v;
         else if (key == QLatin1String("HDRDEFL"))
             s.HeaderDeflectionLimit = v;
-    }
+    });
 }
 
 void ApplyDurationDefaults(DesignState& s) {

@@ -1,10 +1,16 @@
 #pragma once
 /// The design constants of the table "Constants".
 
+#include <functional>
+
 #include "catalogue/database.h"
 #include "design/designstate.h"
 
 namespace plx {
+
+/// Every row of "Constants" in table order: its name trimmed and in upper case, its value.
+/// Throws DbError when the table or one of its two columns is missing.
+void ForEachConstant(Database& db, const std::function<void(const QString& key, double v)>& f);
 
 /// Reads every row of "Constants" into the design state: keys compared in upper case, the
 /// later of two equal keys wins, whole-number constants rounded half to even. A missing key

@@ -16,20 +16,6 @@ namespace {
 
 const QString kInch = QStringLiteral("\"");
 
-QString MemberColumn(MemberKind kind) {
-    switch (kind) {
-        case MemberKind::Column:
-            return QStringLiteral("Column");
-        case MemberKind::Stud:
-            return QStringLiteral("Stud");
-        case MemberKind::Header:
-            return QStringLiteral("Header");
-        case MemberKind::None:
-            break;
-    }
-    return {};
-}
-
 }  // namespace
 
 QString TableQuantityName(TableQuantity q) {
@@ -106,7 +92,7 @@ std::pair<int, int> HeightRange(MemberKind kind) {
 
 QList<LoadTableSize> LoadTableSizes(Database& db, MemberKind kind, const QList<qint16>& products) {
     QList<LoadTableSize> out;
-    const QString col = MemberColumn(kind);
+    const QString col = MemberTypeWord(kind);  // the column-name suffix
     if (col.isEmpty()) return out;
     // The product list of the calculations tab: available products with sizes for the member
     // type, in its order.

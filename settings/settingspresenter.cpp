@@ -80,16 +80,7 @@ void SettingsPresenter::Load() {
         form.wallDepthTicked << false;
     }
 
-    Statement st = db_.prepare(QStringLiteral("SELECT * FROM Constants"));
-    const int nameCol = st.columnIndex(QStringLiteral("Const_Name"));
-    const int valueCol = st.columnIndex(QStringLiteral("Const_Value"));
-    if (nameCol < 0 || valueCol < 0)
-        throw DbError(
-            QStringLiteral("The table \"Constants\" lacks the column \"%1\".")
-                .arg(nameCol < 0 ? QStringLiteral("Const_Name") : QStringLiteral("Const_Value")));
-    while (st.next()) {
-        const QString key = st.value(nameCol).toString().trimmed().toUpper();
-        const double v = st.num(valueCol);
+    ForEachConstant(db_, [this](const QString& key, double v) {
         const QString text = NumText(v);
         const struct {
             const char* name;
@@ -116,7 +107,7 @@ void SettingsPresenter::Load() {
                 done = true;
                 break;
             }
-        if (done) continue;
+        if (done) return;
         const struct {
             const char* name;
             DeflGroup group;
@@ -138,12 +129,12 @@ void SettingsPresenter::Load() {
                 }
                 done = true;
             }
-        if (done || key != QLatin1String("WALLWIDTH")) continue;
+        if (done || key != QLatin1String("WALLWIDTH")) return;
         const qint16 id = GetDepthID(db_, v);
         for (int i = 0; i < form.wallDepthIds.size(); ++i)
             if (id != 0 && form.wallDepthIds[i] == id && !form.wallDepthTicked[i])
                 TickWallDepth(i, true);
-    }
+    });
 }
 
 void SettingsPresenter::SelectDeflection(DeflGroup g, int item, bool on) {
