@@ -297,7 +297,9 @@ def header_rows(st, msgs):
         ratio = div(fb1, Fb1p)
         if ratio <= 1.02:
             ratio = div(fb1, Fb1p * st["cdcomp"]) + div(fb2, Fb2p * (1 - div(fb1, FbE) ** 2))
-        rows.append(["Bi-Axial", cell(ratio, 2), "1", cell(ratio * 100, 0) + "%", verdict(ratio <= 1.02)])
+        # Below zero only beyond the critical buckling stress: never a pass.
+        rows.append(["Bi-Axial", cell(ratio, 2), "1", cell(ratio * 100, 0) + "%",
+                     verdict(0 <= ratio <= 1.02)])
     except MathFault:
         rows.append(["Bi-Axial", "", "", "", "Failed"])
 
