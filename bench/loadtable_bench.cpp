@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchdesign.h"
 #include "catalogue/constants.h"
 #include "engine/loadtable.h"
 #include "engine/membercheck.h"
@@ -26,16 +27,7 @@ struct Fixture {
         db->execScript(QString::fromUtf8(sql.readAll()));
         LoadConstants(*db, s);
         s.BuildingCode = QStringLiteral("IBC");
-        s.member.MemberType = MemberKind::Column;
-        s.member.Height = s.member.Span = 16;
-        s.member.TributaryWidth = 2;
-        s.member.AxialLoad = s.member.VerticalLoad = 4000;
-        s.WindLoad = 25;
-        s.WindLoadPLF = 50;
-        s.DeflectionPressure = 17.5;
-        s.UnbracedLengthWidth = 8;
-        s.UnbracedLengthDepth = 16;
-        s.CompressionDurationFactor = s.BendingDurationFactor = 1.6;
+        plxbench::SampleColumn(s);
     }
 };
 
@@ -44,15 +36,21 @@ Fixture& F() {
     return f;
 }
 
-const LoadTableRequest kFourWinds{TableQuantity::Wind, {15, 20, 25, 30}, {}, false};
-
-void BM_CheckMemberWithoutRows(benchmark::State& state) {
+// The sample column as 3 plies of 1.75" x 9.25" 2.0E LVL.
+DesignState SizedColumn() {
     Fixture& f = F();
     DesignState s = f.s;
     LoadProductSpec(*f.db, s, 2);
     s.member.Width = 1.75;
     s.member.Plies = 3;
     s.member.Depth = 9.25;
+    return s;
+}
+
+const LoadTableRequest kFourWinds{TableQuantity::Wind, {15, 20, 25, 30}, {}, false};
+
+void BM_CheckMemberWithoutRows(benchmark::State& state) {
+    DesignState s = SizedColumn();
     CheckWorking work;
     CheckTable table;
     RecordingMessages msg;
@@ -61,12 +59,7 @@ void BM_CheckMemberWithoutRows(benchmark::State& state) {
 BENCHMARK(BM_CheckMemberWithoutRows);
 
 void BM_CheckMemberWithRows(benchmark::State& state) {
-    Fixture& f = F();
-    DesignState s = f.s;
-    LoadProductSpec(*f.db, s, 2);
-    s.member.Width = 1.75;
-    s.member.Plies = 3;
-    s.member.Depth = 9.25;
+    DesignState s = SizedColumn();
     CheckWorking work;
     CheckTable table;
     RecordingMessages msg;

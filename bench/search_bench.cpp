@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchdesign.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
 #include "catalogue/selection.h"
@@ -72,16 +73,7 @@ struct Fixture {
         script += QStringLiteral("COMMIT;");
         db->execScript(script);
         LoadConstants(*db, s);
-        s.member.MemberType = MemberKind::Column;
-        s.member.Height = s.member.Span = 16;
-        s.member.TributaryWidth = 2;
-        s.member.AxialLoad = s.member.VerticalLoad = 4000;
-        s.WindLoad = 25;
-        s.WindLoadPLF = 50;
-        s.DeflectionPressure = 17.5;
-        s.UnbracedLengthWidth = 8;
-        s.UnbracedLengthDepth = 16;
-        s.CompressionDurationFactor = s.BendingDurationFactor = 1.6;
+        plxbench::SampleColumn(s);
         lists = std::make_unique<SelectionLists>(*db, s);
         lists->FillProductList();
         lists->FillPliesList();

@@ -9,29 +9,13 @@
 #include <QRegularExpression>
 
 #include "support/qtprint.h"
+#include "support/runprogram.h"
 #include "support/testsupport.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Outcome Crv(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("QT_QPA_PLATFORM");  // a report needs no display either
-    p.setProcessEnvironment(env);
-    p.start(PLX_CRVPLX, args);
-    p.waitForFinished(120000);
-    Outcome r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+using plxtest::Crv;
+using Outcome = plxtest::CrvRun;
 
 QString Example(const QString& name) {
     return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "presenterfixture.h"
 #include "shell/mainpresenter.h"
 #include "support/testsupport.h"
 
@@ -12,15 +13,8 @@ namespace {
 
 const QString kSample = QStringLiteral(PLX_SOURCE_DIR "/examples/column-ibc.kpw");
 
-class Connections : public ::testing::Test {
+class Connections : public plxtest::PresenterTest {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
-        ASSERT_FALSE(session.openCatalogue().has_value());
-        design = std::make_unique<DesignSession>(session, msg, dialogs);
-        p = std::make_unique<MainPresenter>(*design);
-        p->Load();
-    }
     /// Opens a design, calculates it and enters the connections tab.
     void openAndCalculate(const QString& path) {
         ASSERT_TRUE(p->OpenDesign(path, true));
@@ -57,13 +51,6 @@ class Connections : public ::testing::Test {
     }
     DesignState& s() { return session.state; }
     const ConnectionsForm& f() const { return p->conn.form; }
-
-    plxtest::TempInstallation install;
-    Session session;
-    RecordingMessages msg;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<DesignSession> design;
-    std::unique_ptr<MainPresenter> p;
 };
 
 }  // namespace

@@ -11,34 +11,13 @@
 #include <cstdio>
 #include <thread>
 
+#include "support/runprogram.h"
 #include "support/testsupport.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-    QList<QJsonObject> json;
-};
-
-Result Crv(const QStringList& args, const QStringList& extraEnv = {},
-           const QString& program = QStringLiteral(PLX_CRVPLX)) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("QT_QPA_PLATFORM");  // the command line needs no display at all
-    for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(120000);
-    Result r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith('{')) r.json << QJsonDocument::fromJson(line.toUtf8()).object();
-    return r;
-}
+using plxtest::Crv;
+using Result = plxtest::CrvRun;
 
 QString Example(const char* name) {
     return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <random>
 
+#include "presenterfixture.h"
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
 #include "support/qtprint.h"
@@ -19,15 +20,8 @@ QString Example(const char* name) {
     return QStringLiteral(PLX_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
 }
 
-class LoadTableDialog : public ::testing::Test {
+class LoadTableDialog : public plxtest::PresenterTest {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
-        ASSERT_FALSE(session.openCatalogue().has_value());
-        design = std::make_unique<DesignSession>(session, msg, dialogs);
-        p = std::make_unique<MainPresenter>(*design);
-        p->Load();
-    }
     void open(const QString& path) {
         ASSERT_TRUE(p->OpenDesign(path, true)) << path.toStdString();
         p->SelectTab(kTabCalculations);
@@ -47,13 +41,6 @@ class LoadTableDialog : public ::testing::Test {
             if (t.cell(r, 5) != QLatin1String("Passed")) out << t.cell(r, 1);
         return out.join(", ");
     }
-
-    plxtest::TempInstallation install;
-    Session session;
-    RecordingMessages msg;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<DesignSession> design;
-    std::unique_ptr<MainPresenter> p;
 };
 
 TEST_F(LoadTableDialog, RandomCellsPassAtTheirHeightAndFailOneInchTaller) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "presenterfixture.h"
 #include "shell/mainpresenter.h"
 #include "support/testsupport.h"
 
@@ -12,15 +13,8 @@ using namespace plx;
 
 namespace {
 
-class Presenter : public ::testing::Test {
+class Presenter : public plxtest::PresenterTest {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
-        ASSERT_FALSE(session.openCatalogue().has_value());
-        design = std::make_unique<DesignSession>(session, msg, dialogs);
-        p = std::make_unique<MainPresenter>(*design);
-        p->Load();
-    }
     /// Types into a box the way the window does: focus in, new text, focus out.
     void type(Box box, const QString& text) {
         p->member.EnterBox(box);
@@ -47,13 +41,6 @@ class Presenter : public ::testing::Test {
         }
     }
     QString lastText() const { return msg.shown.isEmpty() ? QString() : msg.shown.last().text; }
-
-    plxtest::TempInstallation install;
-    Session session;
-    RecordingMessages msg;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<DesignSession> design;
-    std::unique_ptr<MainPresenter> p;
 };
 
 const QString kMax60 =

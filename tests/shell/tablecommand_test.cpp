@@ -9,29 +9,13 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "support/runprogram.h"
 #include "support/testsupport.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Result Crv(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("QT_QPA_PLATFORM");  // the command line needs no display, also for the PDF
-    p.setProcessEnvironment(env);
-    p.start(PLX_CRVPLX, args);
-    p.waitForFinished(120000);
-    Result r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+using plxtest::Crv;
+using Result = plxtest::CrvRun;
 
 QString Example(const char* name) {
     return QStringLiteral(PLX_SOURCE_DIR "/examples/") + QString::fromLatin1(name);

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "presenterfixture.h"
 #include "shell/mainpresenter.h"
 #include "shell/winddialogpresenter.h"
 #include "support/testsupport.h"
@@ -17,16 +18,9 @@ QByteArray ReadAll(const QString& path) {
     return f.readAll();
 }
 
-class WindDialog : public ::testing::Test {
+class WindDialog : public plxtest::PresenterTest {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(session.readInstallation(install.ini).has_value());
-        ASSERT_FALSE(session.openCatalogue().has_value());
-        design = std::make_unique<DesignSession>(session, msg, dialogs);
-        design->Reset();
-        p = std::make_unique<MainPresenter>(*design);
-        p->Load();
-    }
+    void SetUp() override { Start(true); }
     /// Runs `script` inside the dialog the rule opens; records the dialog's form as shown.
     void onDialog(const QString& name, std::function<void(WindDialogPresenter&)> script) {
         dialogs.scripts[name] = [this, script](DialogPresenter& d) {
@@ -69,12 +63,6 @@ class WindDialog : public ::testing::Test {
         return t;
     }
 
-    plxtest::TempInstallation install;
-    Session session;
-    RecordingMessages msg;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<DesignSession> design;
-    std::unique_ptr<MainPresenter> p;
     WindDialogForm opened;
 };
 
