@@ -5,6 +5,7 @@
 #include "units/lengths.h"
 #include "units/numbers.h"
 #include "wind/gust.h"
+#include "wind/windload.h"
 
 namespace plx {
 
@@ -132,7 +133,7 @@ void BuildingCodePresenter::WLpsfChanged(const QString& text) {
     }
     s.WindLoad = RoundHalfEven(*value, 1);
     s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
-    if (s.BuildingCode.toUpper() == QLatin1String("UBC"))
+    if (IsUbcCode(s.BuildingCode))
         s.DeflectionPressure = UbcDeflectionPressure(main_.session.db, s, main_.msg);
     else
         s.DeflectionPressure = s.WindLoad * 0.7;

@@ -48,9 +48,11 @@ class HeadlessMessages : public RecordingMessages {
     QString file_;
 };
 
-QJsonArray MessagesJson(const RecordingMessages& m) {
+/// The messages shown from the `from`-th on, as title and text.
+QJsonArray MessagesJson(const RecordingMessages& m, qsizetype from = 0) {
     QJsonArray a;
-    for (const auto& e : m.shown) a.append(QJsonObject{{"title", e.title}, {"text", e.text}});
+    for (qsizetype i = from; i < m.shown.size(); ++i)
+        a.append(QJsonObject{{"title", m.shown[i].title}, {"text", m.shown[i].text}});
     return a;
 }
 
@@ -126,9 +128,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
                  QStringLiteral("The building code \"") + p.s.BuildingCode +
                      QStringLiteral("\" has no wind load to derive."));
     }
-    for (int i = before; i < msg.shown.size(); ++i)
-        report.messages.append(
-            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    report.messages = MessagesJson(msg, before);
     report.derived = p.form.tabEnabled[kTabInformation] && p.code.form.windVerified &&
                      (IsUbcCode(c) || IsAsceCode(c) || c == QLatin1String("WISCONSIN"));
     if (!report.derived) return false;
@@ -273,9 +273,7 @@ ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
     p.conn.Test();
     out.result = p.conn.form.lblTest;
     out.values = p.conn.lastResult;
-    for (qsizetype i = before; i < msg.shown.size(); ++i)
-        out.messages.append(
-            QJsonObject{{"title", msg.shown[i].title}, {"text", msg.shown[i].text}});
+    out.messages = MessagesJson(msg, before);
     return out;
 }
 

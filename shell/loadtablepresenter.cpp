@@ -4,6 +4,7 @@
 #include "tables/loadtablefiles.h"
 #include "units/numbers.h"
 #include "wind/gust.h"
+#include "wind/windload.h"
 
 namespace plx {
 
@@ -66,8 +67,7 @@ QStringList LoadTablePresenter::captions() const {
 DesignState LoadTablePresenter::TableBase(Database& db, const DesignState& s,
                                           TableQuantity quantity, Messages& msg) {
     DesignState base = s;
-    if (quantity == TableQuantity::Wind &&
-        s.BuildingCode.compare(QLatin1String("UBC"), Qt::CaseInsensitive) == 0)
+    if (quantity == TableQuantity::Wind && IsUbcCode(s.BuildingCode))
         base.DeflectionPressure = UbcDeflectionPressure(db, s, msg);
     return base;
 }
