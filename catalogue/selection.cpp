@@ -91,6 +91,27 @@ void SelectionLists::FillProductList() {
     }
 }
 
+void SelectionLists::RefillKeepingTicks() {
+    struct Kept {
+        TickList* list;
+        QString column;
+        QStringList values;
+    } kept[] = {{&products, QStringLiteral("Product_ID"), {}},
+                {&widths, QStringLiteral("Width_Val"), {}},
+                {&plies, QStringLiteral("Ply_Val"), {}},
+                {&depths, QStringLiteral("Depth_Val"), {}}};
+    for (Kept& k : kept)
+        for (int r = 0; r < k.list->rowCount(); ++r)
+            if (k.list->selected(r)) k.values << k.list->cell(r, k.column);
+    FillProductList();
+    // Products first: their ticks fill the width list, the widths the depths.
+    for (Kept& k : kept)
+        for (const QString& v : k.values) {
+            const int r = k.list->find(k.column, v);
+            if (r >= 0 && !k.list->selected(r)) tick(*k.list, r, true);
+        }
+}
+
 void SelectionLists::FillPliesList() {
     const MemberKind t = s_.member.MemberType;
     QString col = t == MemberKind::Stud     ? QStringLiteral("Stud")
