@@ -1,5 +1,7 @@
 #include "catalogue/selection.h"
 
+#include <utility>
+
 #include "catalogue/lookups.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
@@ -104,6 +106,12 @@ void SelectionLists::RefillKeepingTicks() {
         for (int r = 0; r < k.list->rowCount(); ++r)
             if (k.list->selected(r)) k.values << k.list->cell(r, k.column);
     FillProductList();
+    // Putting the same ticks back makes no result stale.
+    struct Quiet {
+        std::function<void()>& hook;
+        std::function<void()> kept = std::exchange(hook, nullptr);
+        ~Quiet() { hook = std::move(kept); }
+    } quiet{onResultsInvalidated};
     // Products first: their ticks fill the width list, the widths the depths.
     for (Kept& k : kept)
         for (const QString& v : k.values) {

@@ -232,8 +232,7 @@ bool SettingsPresenter::Save() {
         {" WHERE Const_Name = 'C'", "C", form.txtC, 0, 1},
         {" WHERE Const_Name = 'Curv'", "Curvature", form.txtCurvFact, 0, 1},
         {" WHERE Const_Name = 'Defl'", "Column Deflection", form.defl[0].value(), 60, 1200, true},
-        {" WHERE Const_Name = 'StudDefl'", "Stud Deflection", form.defl[1].value(), 60, 1200,
-         true},
+        {" WHERE Const_Name = 'StudDefl'", "Stud Deflection", form.defl[1].value(), 60, 1200, true},
         {" WHERE Const_Name = 'HdrDefl'", "Header Deflection", form.defl[2].value(), 60, 1200,
          true},
         {" WHERE Const_Name = 'Flat'", "Flat Use", form.txtFlatFact, 0, 1.5},
@@ -270,13 +269,13 @@ bool SettingsPresenter::Save() {
             }
             const bool aboveLow = u.lowIncluded ? *v >= u.low : *v > u.low;
             if (!aboveLow || *v > u.high) {
-                msg_.show(MsgIcon::Information, QStringLiteral("Data Error"),
-                          QStringLiteral("The value %1 of %2 must be %3 %4 and at most %5; "
-                                         "nothing was saved.")
-                              .arg(u.text.trimmed(), QLatin1String(u.label),
-                                   u.lowIncluded ? QStringLiteral("at least")
-                                                 : QStringLiteral("above"),
-                                   NumText(u.low), NumText(u.high)));
+                msg_.show(
+                    MsgIcon::Information, QStringLiteral("Data Error"),
+                    QStringLiteral("The value %1 of %2 must be %3 %4 and at most %5; "
+                                   "nothing was saved.")
+                        .arg(u.text.trimmed(), QLatin1String(u.label),
+                             u.lowIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
+                             NumText(u.low), NumText(u.high)));
                 return false;
             }
             values << *v;

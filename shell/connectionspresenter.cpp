@@ -79,12 +79,12 @@ void ConnectionsPresenter::FillNailSizes() {
 void ConnectionsPresenter::FillNailQuantities() {
     const MemberData& m = main_.s.member;
     const int most = MaxNailsPerPly(m.MemberType, m.Width, m.Depth);
-    form.nailQtyList =
-        form.cboNailSize.trimmed().isEmpty() ? QStringList() : QuantityItems(most);
+    form.nailQtyList = form.cboNailSize.trimmed().isEmpty() ? QStringList() : QuantityItems(most);
     form.lblNailQtyNote.clear();
     if (!form.cboNailSize.trimmed().isEmpty() && most == 0)
-        form.lblNailQtyNote = QStringLiteral("A %1\" deep %2 takes no nails per ply: use "
-                                             "supplemental hardware.")
+        form.lblNailQtyNote = QStringLiteral(
+                                  "A %1\" deep %2 takes no nails per ply: use "
+                                  "supplemental hardware.")
                                   .arg(NumText(m.Depth), MemberTypeWord(m.MemberType).toLower());
     // A quantity this member cannot take must not count in the test.
     if (!form.cboNailQty.isEmpty() && !form.nailQtyList.contains(form.cboNailQty)) {
@@ -149,17 +149,20 @@ void ConnectionsPresenter::Entered() {
         const QString piece = read_.SHWManuf.trimmed();
         const QStringList row = HardwareRow(form.cboSuppHW);
         if (!piece.isEmpty() && row.isEmpty())
-            refusedChoices << QStringLiteral("The supplemental hardware \"%1\" of the design file "
-                                             "is not offered for this %2.")
+            refusedChoices << QStringLiteral(
+                                  "The supplemental hardware \"%1\" of the design file "
+                                  "is not offered for this %2.")
                                   .arg(piece, MemberTypeWord(kind).toLower());
         else if (piece.isEmpty() && main_.s.SHWQty != 0)
-            refusedChoices << QStringLiteral("The design file states %1 pieces of supplemental "
-                                             "hardware but no hardware.")
+            refusedChoices << QStringLiteral(
+                                  "The design file states %1 pieces of supplemental "
+                                  "hardware but no hardware.")
                                   .arg(main_.s.SHWQty);
         else if (!row.isEmpty() && main_.s.SHWQty != 0 &&
                  !form.shwQtyList.contains(QString::number(main_.s.SHWQty)))
-            refusedChoices << QStringLiteral("The hardware quantity %1 of the design file is not "
-                                             "offered for this %2 (the list offers %3).")
+            refusedChoices << QStringLiteral(
+                                  "The hardware quantity %1 of the design file is not "
+                                  "offered for this %2 (the list offers %3).")
                                   .arg(main_.s.SHWQty)
                                   .arg(MemberTypeWord(kind).toLower(), Offered(form.shwQtyList));
     }
@@ -289,10 +292,10 @@ void ConnectionsPresenter::Test() {
     if (!r) return;
     lastResult = r;
     form.lblTest = r->passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
-    form.lblTestValues = QStringLiteral("Capacity %1 lb %2 demand %3 lb")
-                             .arg(Pounds(static_cast<double>(r->capacity)),
-                                  r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"),
-                                  Pounds(r->demand));
+    form.lblTestValues =
+        QStringLiteral("Capacity %1 lb %2 demand %3 lb")
+            .arg(Pounds(static_cast<double>(r->capacity)),
+                 r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"), Pounds(r->demand));
 }
 
 void ConnectionsPresenter::ResultsChanged() {
@@ -341,19 +344,21 @@ void ConnectionsPresenter::RestoreFrom() {
         // A nail or a quantity the lists lack would be tested with the file's own values.
         const MemberData& m = s.member;
         const QString nailType = read_.NailType.trimmed();
-        const QStringList offered =
-            QuantityItems(MaxNailsPerPly(m.MemberType, m.Width, m.Depth));
+        const QStringList offered = QuantityItems(MaxNailsPerPly(m.MemberType, m.Width, m.Depth));
         if (!nailType.isEmpty() && NailRow().isEmpty())
-            refusedChoices << QStringLiteral("The nail size \"%1\" of the design file is not in "
-                                             "the nail list.")
+            refusedChoices << QStringLiteral(
+                                  "The nail size \"%1\" of the design file is not in "
+                                  "the nail list.")
                                   .arg(nailType);
         else if (nailType.isEmpty() && s.NailQTY != 0)
-            refusedChoices << QStringLiteral("The design file states %1 nails per ply but no "
-                                             "nail size.")
+            refusedChoices << QStringLiteral(
+                                  "The design file states %1 nails per ply but no "
+                                  "nail size.")
                                   .arg(s.NailQTY);
         else if (s.NailQTY != 0 && !offered.contains(QString::number(s.NailQTY)))
-            refusedChoices << QStringLiteral("The nail quantity %1 of the design file is not "
-                                             "offered for this %2 (the list offers %3).")
+            refusedChoices << QStringLiteral(
+                                  "The nail quantity %1 of the design file is not "
+                                  "offered for this %2 (the list offers %3).")
                                   .arg(s.NailQTY)
                                   .arg(MemberTypeWord(m.MemberType).toLower(), Offered(offered));
     }

@@ -501,8 +501,7 @@ int RunTable(const HeadlessOptions& o) {
                                 .arg(MemberTypeWord(p.s.member.MemberType).toLower()));
                         return 2;
                     }
-                const auto base =
-                    LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg);
+                const auto base = LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg);
                 if (!base) return 2;  // no wind load of the code's
                 table = ComputeLoadTable(ses.db, *base, request);
             } catch (const std::exception& e) {

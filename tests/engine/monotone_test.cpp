@@ -85,7 +85,9 @@ Design Random(std::mt19937& rng) {
 
     MemberData& m = s.member;
     const int kind = std::uniform_int_distribution<int>(0, 2)(rng);
-    m.MemberType = kind == 0 ? MemberKind::Column : kind == 1 ? MemberKind::Stud : MemberKind::Header;
+    m.MemberType = kind == 0   ? MemberKind::Column
+                   : kind == 1 ? MemberKind::Stud
+                               : MemberKind::Header;
     m.Width = pick(kWidths);
     m.Depth = pick(kDepths);
     m.Plies = static_cast<qint16>(std::uniform_int_distribution<int>(1, 4)(rng));
@@ -158,8 +160,7 @@ TEST(Monotone, NoFailedRowPassesUnderAHeavierLoadAStrongerWindOrATallerMember) {
                         << " grows (step " << step << ", "
                         << MemberTypeWord(d.s.member.MemberType).toStdString() << " "
                         << d.s.member.Plies << " x " << d.s.member.Width << " x "
-                        << d.s.member.Depth << ", " << d.s.product.ProductType.toStdString()
-                        << ")";
+                        << d.s.member.Depth << ", " << d.s.product.ProductType.toStdString() << ")";
                 before = now;
             }
         }

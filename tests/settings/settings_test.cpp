@@ -248,10 +248,12 @@ TEST_F(Settings, RefusedSavesWriteNothing) {
          "The value \".\" of Stud Deflection is not a number; nothing was saved."},
         // Values no design can use: every later Calculate would fail on formula errors, or pass
         // members a standard factor would fail.
-        {"wet service zero", [](SettingsPresenter& p) { p.form.txtWSF = "0"; },
+        {"wet service zero",
+         [](SettingsPresenter& p) { p.form.txtWSF = "0"; },
          {"Data Error"},
          "The value 0 of Wet Service must be above 0 and at most 1; nothing was saved."},
-        {"temperature above one", [](SettingsPresenter& p) { p.form.txtTempFact = "1.5"; },
+        {"temperature above one",
+         [](SettingsPresenter& p) { p.form.txtTempFact = "1.5"; },
          {"Data Error"},
          "The value 1.5 of Temperature must be above 0 and at most 1; nothing was saved."},
         {"deflection ratio beyond L/1200",
@@ -259,7 +261,8 @@ TEST_F(Settings, RefusedSavesWriteNothing) {
          {"Data Error"},
          "The value 5000 of Stud Deflection must be at least 60 and at most 1200; nothing was "
          "saved."},
-        {"plate value zero", [](SettingsPresenter& p) { p.form.txtPL = "0"; },
+        {"plate value zero",
+         [](SettingsPresenter& p) { p.form.txtPL = "0"; },
          {"Data Error"},
          "The value 0 of Plate Value must be above 0 and at most 5000; nothing was saved."},
     };

@@ -219,7 +219,8 @@ TEST_F(Headless, ImpossibleDesignsAreRefusedNotChecked) {
               "UnbracedLengthWidth=8", "UnbracedLengthWidth=3"),
          "Invalid value: line 3"},
         {"header opening above 30 ft", with(header, "Height=", "Height=3"),
-         "the header's rough opening."},
+         "Invalid value: line 3 (\"Height=312\") is outside 1' to 30', the limits of the "
+         "header's rough opening."},
     };
     for (const auto& c : cases) {
         const QString path = file("impossible.kpw", c.bytes);
@@ -397,8 +398,9 @@ TEST_F(Headless, AStatedConnectionTheListsCannotTakeIsIncomplete) {
         {"bogus.kpw", QByteArray(sample).replace("NailType=16d Common", "NailType=Bogus"),
          "The nail size \"Bogus\" of the design file is not in the nail list."},
         {"hardware.kpw",
-         QByteArray(sample).replace("NailType=16d Common", "NailType=").replace("NailQTY=4",
-                                                                               "NailQTY=0") +
+         QByteArray(sample)
+                 .replace("NailType=16d Common", "NailType=")
+                 .replace("NailQTY=4", "NailQTY=0") +
              "SHWValue=9000\r\nSHWNailing=x\r\nSHWManuf=Acme Sky Hook\r\nSHWQty=2\r\n",
          "The supplemental hardware \"Acme Sky Hook\" of the design file is not offered for "
          "this column."},
@@ -483,7 +485,8 @@ TEST_F(Headless, WindThatCannotBeDerivedIsBadInput) {
     EXPECT_EQ(last[2], "The building code \"NBC\" has no wind load to derive.");
     // An exposure without a gust row is an incomplete input, not a wind load of 0 raised to
     // the 5 psf minimum; the design gets no verdict.
-    const QString noGust = file("e.kpw", QByteArray(text).replace("ExposureType=C", "ExposureType=E"));
+    const QString noGust =
+        file("e.kpw", QByteArray(text).replace("ExposureType=C", "ExposureType=E"));
     r = Crv({"--check", "--wind", "--json", "--ini", install.ini, noGust});
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.json.size(), 1) << r.out.toStdString();

@@ -27,7 +27,8 @@ TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
     };
     for (const auto& c : cases) {
         s.RoofHeight = c.height;
-        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code).value_or(-1), c.gust) << c.code << " " << c.height;
+        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code).value_or(-1), c.gust)
+            << c.code << " " << c.height;
     }
     EXPECT_TRUE(msg.shown.isEmpty());
     s.RoofHeight = 31;
