@@ -38,6 +38,7 @@ struct ReportRequest {
 /// Where the report finds what is not design data.
 struct ReportSources {
     QString pictureDir;  // the installation's picture folder
+    QString basisFile;   // the basis-of-design texts (BasisOfDesign.txt)
     QString appTitle;
     QString version;
     QDateTime printedAt;
