@@ -485,6 +485,21 @@ QString GetOperatorInfo(Database& db) {
            FormatPhone(v("Fax")) + kLF + v("EMail");
 }
 
+QString ReportFileBaseName(const QString& memberInfo, const QString& designPath) {
+    // Characters no file system of the desktops takes in a name become blanks; runs of
+    // blanks become one; a name neither starts (hidden) nor ends in a point.
+    QString name;
+    for (const QChar c : memberInfo)
+        name +=
+            (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char(' ') : c;
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char('.'))) name = name.chopped(1).trimmed();
+    while (name.startsWith(QLatin1Char('.'))) name = name.mid(1).trimmed();
+    if (!name.isEmpty()) return name;
+    const QString base = QFileInfo(designPath).completeBaseName();
+    return base.isEmpty() ? QStringLiteral("Report") : base;
+}
+
 QString PrintedOnText(const QDateTime& t) {
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm AP"));
 }
