@@ -224,6 +224,7 @@ TEST_F(ReportTest, ThreeLibraryRowsAreThreeParagraphsWithEmptyLinesBetween) {
 
 TEST_F(ReportTest, WhatCannotBeReadIsLeftOutAndNamed) {
     src.pictureDir = dir.filePath("no-pictures");
+    src.basisFile = dir.filePath("no-such-basis.txt");
     db->exec("DROP TABLE Notes");
     db->exec("DROP TABLE User_Information");
     db->exec("UPDATE Library SET LibraryInfo = NULL WHERE LibraryInfo LIKE 'ASCE%'");
@@ -237,6 +238,10 @@ TEST_F(ReportTest, WhatCannotBeReadIsLeftOutAndNamed) {
     EXPECT_TRUE(missing.contains("Column.jpg"));
     EXPECT_TRUE(missing.contains("ADDITIONAL NOTES"));
     EXPECT_TRUE(missing.contains("OPERATOR INFORMATION"));
+    // The basis of design is always printed, saying when its texts could not be read.
+    EXPECT_TRUE(missing.contains("BASIS OF DESIGN: " + src.basisFile));
+    EXPECT_TRUE(out.contains("BASIS OF DESIGN:"));
+    EXPECT_TRUE(out.contains("-The basis of design could not be read."));
 }
 
 TEST_F(ReportTest, PicturesAreFoundWithoutRegardToCase) {
