@@ -520,7 +520,8 @@ int RunTable(const HeadlessOptions& o) {
             }
             if (!o.pdf.isEmpty()) {
                 const LayoutDocument doc =
-                    ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName());
+                    ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName(),
+                                           LoadTablePresenter::PaperSources(ses.db));
                 const QString e = WritePdf(doc, o.pdf, LoadTableTitle(table));
                 if (e.isEmpty())
                     written << o.pdf;
