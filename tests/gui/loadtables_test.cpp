@@ -80,7 +80,9 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
         dialogs.saveAnswer = pdf;
         QTest::mouseClick(dlg.findChild<QPushButton*>("cmdSavePdf"), Qt::LeftButton);
 
-        // The first height of a two-ply size.
+        // The first height of a two-ply size, agreed to: checked in the window, the table
+        // stays open.
+        msg.clear();
         for (int r = 0; r < grid->rowCount(); ++r)
             if (Cell(grid, r, 0).endsWith("(Plies: 2)") && Cell(grid, r, 1).contains('\'')) {
                 clicked = Cell(grid, r, 1);
@@ -88,9 +90,11 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
                                   grid->visualItemRect(grid->item(r, 1)).center());
                 break;
             }
+        EXPECT_EQ(msg.shown.value(0).title, "Load Tables");
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::mouseClick(dlg.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         EXPECT_FALSE(dlg.isVisible());
-        return dlg.result() == QDialog::Accepted ? plx::DialogResult::Accepted
-                                                 : plx::DialogResult::Cancelled;
+        return plx::DialogResult::Cancelled;
     };
     trigger("mnuLoadTables");
     ASSERT_EQ(dialogSeam.shown, QStringList{"frmLoadTables"});
