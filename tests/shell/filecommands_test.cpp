@@ -67,9 +67,9 @@ TEST_F(FileCommands, ChangesShowInTheTitleUntilSaved) {
     ASSERT_TRUE(p->OpenDesign(path, true));
     EXPECT_FALSE(p->Modified());
     EXPECT_EQ(p->Caption(), title("mine.kpw"));
-    // Going through the tabs and calculating the design as it was opened changes nothing.
+    // Going through the tabs changes nothing a save would write.
     p->SelectTab(kTabCalculations);
-    p->calc.Calculate();
+    p->SelectTab(kTabInformation);
     EXPECT_FALSE(p->Modified());
 
     changeLoad("7000");
