@@ -26,6 +26,14 @@ bool SameFile(const QString& target, const struct stat& st, const QString& other
 
 QString OutputFileRefusal(const QString& path, const QList<KeptFile>& kept) {
     if (path.isEmpty()) return QStringLiteral("no file name was given");
+    auto refuse = [](const KeptFile& k) {
+        return QStringLiteral("it is %1, which is never replaced").arg(k.what);
+    };
+    // By name too, for a kept file that is not there now (the lock file of a run without one).
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const KeptFile& k : kept)
+        if (!k.path.isEmpty() && QDir::cleanPath(QFileInfo(k.path).absoluteFilePath()) == absolute)
+            return refuse(k);
     struct stat st {};
     if (StatOf(path, st)) {
         if (S_ISDIR(st.st_mode)) return QStringLiteral("a folder of that name exists");
@@ -36,8 +44,7 @@ QString OutputFileRefusal(const QString& path, const QList<KeptFile>& kept) {
         if (S_ISSOCK(st.st_mode)) return QStringLiteral("it is a socket, not a regular file");
         if (!S_ISREG(st.st_mode)) return QStringLiteral("it is not a regular file");
         for (const KeptFile& k : kept)
-            if (!k.path.isEmpty() && SameFile(path, st, k.path))
-                return QStringLiteral("it is %1, which is never replaced").arg(k.what);
+            if (!k.path.isEmpty() && SameFile(path, st, k.path)) return refuse(k);
         // Renaming over a read-only file would succeed; refuse, as writing into it would.
         if (!QFileInfo(path).isWritable()) return QStringLiteral("the file is read-only");
         return {};

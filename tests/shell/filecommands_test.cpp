@@ -193,6 +193,14 @@ TEST_F(FileCommands, SavingANewDesignAsksForAFile) {
     EXPECT_EQ(msg.shown[1].title, "Unexpected Error - SaveFile");
     EXPECT_TRUE(p->Modified());
 
+    // Nor is the catalogue ever a design's file.
+    saveAnswer = install.db();
+    msg.clear();
+    EXPECT_FALSE(p->SaveCommand());
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_TRUE(msg.shown[0].text.endsWith("it is the product database, which is never replaced."))
+        << msg.shown[0].text.toStdString();
+
     saveAnswer = install.dir.filePath("Jobs/new.kpw");
     EXPECT_TRUE(p->SaveCommand());
     EXPECT_EQ(p->Caption(), title("new.kpw"));

@@ -95,7 +95,9 @@ TEST_F(OutputFiles, FilesTheRunReadsAreNeverReplaced) {
     QList<QByteArray> before;
     for (const QString& k : kept) before << Bytes(k);
 
-    for (const QString& target : {install.db(), install.ini, design, hardLink, softLink})
+    // The lock file is kept by its name: a check holds none, the next window would find one.
+    const QString lock = out("BIN/KP-Wall.ldb");
+    for (const QString& target : {install.db(), install.ini, lock, design, hardLink, softLink})
         for (const QStringList& args : writers(design, target)) {
             SCOPED_TRACE(args.join(' ').toStdString());
             const Result r = Crv(args);
@@ -104,6 +106,7 @@ TEST_F(OutputFiles, FilesTheRunReadsAreNeverReplaced) {
         }
     for (int i = 0; i < kept.size(); ++i) EXPECT_EQ(Bytes(kept[i]), before[i]) << i;
     EXPECT_TRUE(QFileInfo(softLink).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(lock));
     // Another design of the same run is input too, even one checked later: the first design's
     // report would be the second design's file.
     ASSERT_TRUE(QDir().mkpath(out("r")));
