@@ -9,8 +9,7 @@ MsgAnswer StderrMessages::show(MsgIcon, const QString& title, const QString& tex
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
                  text.toLocal8Bit().constData());
     std::fflush(stderr);
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                              : MsgAnswer::Ok;
+    return DefaultAnswer(buttons);
 }
 
 }  // namespace plx

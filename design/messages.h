@@ -8,8 +8,23 @@
 namespace plx {
 
 enum class MsgIcon { None, Critical, Question, Warning, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+/// SaveDiscardCancel: "Save", "Don't Save", "Cancel", as the desktop words them.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Save, Discard };
+
+/// The answer nobody gave: the first button, except that unsaved work is never thrown away
+/// unasked (Cancel).
+inline MsgAnswer DefaultAnswer(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::SaveDiscardCancel:
+            return MsgAnswer::Cancel;
+        default:
+            return MsgAnswer::Ok;
+    }
+}
 
 class Messages {
   public:
@@ -18,7 +33,7 @@ class Messages {
                            MsgButtons buttons = MsgButtons::Ok) = 0;
 };
 
-/// Records every message; answers from a script, else the first button (Ok / Yes).
+/// Records every message; answers from a script, else DefaultAnswer.
 class RecordingMessages : public Messages {
   public:
     struct Entry {
@@ -34,13 +49,12 @@ class RecordingMessages : public Messages {
                    MsgButtons buttons = MsgButtons::Ok) override {
         shown.append({icon, title, text, buttons});
         if (!answers.isEmpty()) return answers.takeFirst();
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                                  : MsgAnswer::Ok;
+        return DefaultAnswer(buttons);
     }
     void clear() { shown.clear(); }
 };
 
-/// Writes "Title: text" to standard error; answers as RecordingMessages does by default.
+/// Writes "Title: text" to standard error; answers DefaultAnswer.
 class StderrMessages : public Messages {
   public:
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "catalogue/database.h"
+#include "files/outputfile.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -445,7 +446,7 @@ QByteArray DesignFileText(const DesignState& s, const DesignFileExtras& x) {
 }
 
 bool WriteDesignFile(const QString& path, const DesignState& s, const DesignFileExtras& x,
-                     QString* error) {
+                     QString* error, const QList<KeptFile>& kept) {
     auto fail = [&](QString reason) {
         if (!reason.endsWith(QLatin1Char('.'))) reason += QLatin1Char('.');
         if (error)
@@ -453,18 +454,8 @@ bool WriteDesignFile(const QString& path, const DesignState& s, const DesignFile
                          .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    if (path.isEmpty()) return fail(QStringLiteral("no file name was given"));
-    const QFileInfo fi(path);
-    if (fi.isDir()) return fail(QStringLiteral("a folder of that name exists"));
-    const QFileInfo folder(fi.absolutePath());
-    if (!folder.exists())
-        return fail(QStringLiteral("the folder \"%1\" does not exist")
-                        .arg(QDir::toNativeSeparators(folder.filePath())));
-    if (!folder.isDir())
-        return fail(QStringLiteral("\"%1\" is not a folder")
-                        .arg(QDir::toNativeSeparators(folder.filePath())));
-    // Renaming over a read-only file would succeed; refuse, as writing into it would.
-    if (fi.exists() && !fi.isWritable()) return fail(QStringLiteral("the file is read-only"));
+    if (const QString refusal = OutputFileRefusal(path, kept); !refusal.isEmpty())
+        return fail(refusal);
 
     QSaveFile f(path);
     // Unbuffered, so a short write (full disk, size limit) shows here; a buffered flush may

@@ -9,6 +9,7 @@
 
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "files/outputfile.h"
 
 namespace plx {
 
@@ -26,10 +27,11 @@ struct DesignFileExtras {
 QByteArray DesignFileText(const DesignState& s, const DesignFileExtras& x);
 
 /// Writes the design atomically: either the complete new file is in place or the old file is
-/// left untouched. On failure returns false and, when `error` is given, a text naming the path
-/// and the reason.
+/// left untouched. A target OutputFileRefusal refuses (a device, a folder, one of `kept`) is not
+/// touched. On failure returns false and, when `error` is given, a text naming the path and the
+/// reason.
 bool WriteDesignFile(const QString& path, const DesignState& s, const DesignFileExtras& x,
-                     QString* error = nullptr);
+                     QString* error = nullptr, const QList<KeptFile>& kept = {});
 
 /// The part of `line` after its first "="; a line without "=" is returned whole.
 QString GetLineValue(const QString& line);

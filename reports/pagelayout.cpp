@@ -517,7 +517,9 @@ QImage RenderPage(const LayoutDocument& doc, int index, double dpi) {
     return image;
 }
 
-QString WritePdf(const LayoutDocument& doc, const QString& path, const QString& title) {
+QString WritePdf(const LayoutDocument& doc, const QString& path, const QString& title,
+                 const QList<KeptFile>& kept) {
+    if (QString refusal = OutputFileRefusal(path, kept); !refusal.isEmpty()) return refusal;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     {

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "files/outputfile.h"
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -141,7 +143,9 @@ void PaintPage(QPainter& painter, const LayoutPage& page, double dpiX, double dp
 void PaintDocument(QPagedPaintDevice& device, const LayoutDocument& doc);
 /// One page as a picture at `dpi`, on white.
 QImage RenderPage(const LayoutDocument& doc, int index, double dpi);
-/// Writes the document as a PDF file, atomically. Returns "" or what went wrong.
-QString WritePdf(const LayoutDocument& doc, const QString& path, const QString& title);
+/// Writes the document as a PDF file, atomically, unless OutputFileRefusal refuses the target
+/// (`kept`: the files the run reads). Returns "" or what went wrong.
+QString WritePdf(const LayoutDocument& doc, const QString& path, const QString& title,
+                 const QList<KeptFile>& kept = {});
 
 }  // namespace plx

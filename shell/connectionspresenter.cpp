@@ -302,6 +302,13 @@ void ConnectionsPresenter::ResultsChanged() {
     NotTested();
 }
 
+void ConnectionsPresenter::Reset() {
+    form = ConnectionsForm{};
+    lastResult.reset();
+    read_ = DesignFileExtras{};
+    openedNailLocation_ = 0;
+}
+
 DesignFileExtras ConnectionsPresenter::Extras() const {
     return DesignFileExtras{form.cboNailSize, form.cboSuppHW, form.chkSHW};
 }

@@ -74,6 +74,8 @@ class ConnectionsPresenter {
 
     /// The texts a design file carries.
     DesignFileExtras Extras() const;
+    /// A new design: the tab as the window first shows it.
+    void Reset();
     /// What a design file held besides the design state, kept for RestoreFrom.
     void FileRead(const DesignFileExtras& x);
     /// Puts a reopened design's choices back: the hardware tick follows the file, and a file

@@ -1,5 +1,7 @@
 #include "shell/designsession.h"
 
+#include <QFileInfo>
+
 #include "catalogue/compaction.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
@@ -41,6 +43,7 @@ void DesignSession::ClearResults() {
 bool DesignSession::Open(const QString& path, DesignFileExtras& extras,
                          const std::function<void()>& afterMemberType) {
     bool ok = false;
+    if (QFileInfo::exists(path) && !run.inputDesigns.contains(path)) run.inputDesigns << path;
     try {
         ok = OpenDesignFile(path, s, extras, msg, [&](DesignState&) {
             if (afterMemberType) afterMemberType();
@@ -59,7 +62,7 @@ bool DesignSession::Open(const QString& path, DesignFileExtras& extras,
 
 bool DesignSession::Save(const QString& path, const DesignFileExtras& extras) {
     QString error;
-    if (WriteDesignFile(path, s, extras, &error)) return true;
+    if (WriteDesignFile(path, s, extras, &error, run.keptFiles(false))) return true;
     msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveFile"), error);
     return false;
 }

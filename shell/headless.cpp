@@ -26,6 +26,26 @@ void Out(const QString& line) {
     std::fputc('\n', stdout);
 }
 
+/// A file name as the text output shows it: control characters escaped, so a name holding a
+/// line break cannot start a line of its own.
+QString Shown(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\x{%1}").arg(static_cast<int>(u), 0, 16);
+        else
+            out += c;
+    }
+    return out;
+}
+
 void Err(const QString& line) {
     std::fputs(line.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
@@ -36,7 +56,7 @@ void Err(const QString& line) {
 /// each after the name of the file it is about.
 class HeadlessMessages : public RecordingMessages {
   public:
-    HeadlessMessages(bool echo, QString file) : echo_(echo), file_(std::move(file)) {}
+    HeadlessMessages(bool echo, const QString& file) : echo_(echo), file_(Shown(file)) {}
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons) override {
         if (echo_) Err(file_ + QStringLiteral(": ") + title + QStringLiteral(": ") + text);
@@ -171,7 +191,7 @@ void ReportUnreadable(const HeadlessOptions& o, const QString& file, const Recor
                       const QJsonObject& wind) {
     if (!o.json) return;
     for (const auto& m : msg.shown)
-        Err(file + QStringLiteral(": ") + m.title + QStringLiteral(": ") + m.text);
+        Err(Shown(file) + QStringLiteral(": ") + m.title + QStringLiteral(": ") + m.text);
     QJsonObject obj{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}};
     if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
     Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
@@ -187,6 +207,8 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     auto opened = OpenHeadless(o.iniPath, lock);
     if (opened->failure) return opened->failure->exitCode;
     Session& ses = opened->session;
+    // Every design named in the run is input, none may be written over by an output.
+    ses.inputDesigns = o.files;
     int status = kExitPassed;
     for (int i = 0; i < o.files.size(); ++i) {
         const QString& file = o.files[i];
@@ -222,18 +244,25 @@ QString Verdict(bool pass, bool allPassed, bool connectionFailed, bool incomplet
 }
 
 /// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
-/// --report folder for several (or when the path is a folder).
-QString ReportPath(const HeadlessOptions& o, const QString& file) {
+/// --report folder for several (or when the path is a folder); NAME-2.pdf, NAME-3.pdf ... when
+/// an earlier design of the run took that name (`used`).
+QString ReportPath(const HeadlessOptions& o, const QString& file, QStringList& used) {
     const bool folder = o.report.endsWith(QLatin1Char('/')) || QFileInfo(o.report).isDir();
     if (o.files.size() == 1 && !folder) return o.report;
     QDir().mkpath(o.report);
-    return QDir(o.report).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+    const QString base = QFileInfo(file).completeBaseName();
+    QString path = QDir(o.report).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; used.contains(path); ++n)
+        path = QDir(o.report).filePath(base + QStringLiteral("-%1.pdf").arg(n));
+    used << path;
+    return path;
 }
 
 /// The report dialog answered with the command line's texts and "Print", written as a PDF
 /// (after the connection test has run, when the design holds a choice). 0 when written, 1 when
 /// there was nothing to print, 3 when the file could not be written.
-int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written) {
+int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file, QString& written,
+                QStringList& used) {
     auto* dialogs = dynamic_cast<ScriptedDialogs*>(&p.session.dialogs);
     if (!dialogs) return 1;
     dialogs->scripts.insert(QStringLiteral("frmPrintInfo"), [&o](DialogPresenter& d) {
@@ -245,7 +274,7 @@ int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file,
     });
     const auto order = p.Print();
     if (!order) return 1;
-    const QString path = ReportPath(o, file);
+    const QString path = ReportPath(o, file, used);
     if (!p.session.WriteReport(path, p.CollectReportTexts(), order->request)) return 3;
     written = path;
     return 0;
@@ -285,10 +314,11 @@ ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
 }  // namespace
 
 int RunCheck(const HeadlessOptions& o) {
+    QStringList reports;  // written so far, so two designs of one name get two reports
     return ForEachDesign(
         o, false,
-        [&o](MainPresenter& p, RecordingMessages& msg, const QString& file,
-             const QJsonObject& wind) {
+        [&o, &reports](MainPresenter& p, RecordingMessages& msg, const QString& file,
+                       const QJsonObject& wind) {
             const DesignSession& ses = p.session;
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
@@ -297,7 +327,7 @@ int RunCheck(const HeadlessOptions& o) {
             const bool connFailed = conn.result == QLatin1String("FAILED");
             int status = pass && allPassed && !connFailed && !conn.incomplete ? 0 : 1;
             QString report;
-            if (!o.report.isEmpty() && WriteReport(o, p, file, report) == 3) status = 3;
+            if (!o.report.isEmpty() && WriteReport(o, p, file, report, reports) == 3) status = 3;
             if (o.json) {
                 QJsonObject obj{{"file", file},
                                 {"caption", ses.checkTable.caption()},
@@ -319,7 +349,7 @@ int RunCheck(const HeadlessOptions& o) {
                 obj.insert("connection", c);
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
-                Out(QStringLiteral("File: ") + file);
+                Out(QStringLiteral("File: ") + Shown(file));
                 if (!wind.isEmpty())
                     Out(QStringLiteral("Wind load: ") + NumText(p.s.WindLoad) +
                         QStringLiteral(" psf (") + p.s.BuildingCode + QStringLiteral(")"));
@@ -335,7 +365,7 @@ int RunCheck(const HeadlessOptions& o) {
                 if (conn.incomplete)
                     line += QStringLiteral(" (the design file's choice cannot be tested)");
                 Out(line);
-                if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
+                if (!report.isEmpty()) Out(QStringLiteral("Report: ") + Shown(report));
                 Out(QString());
             }
             return status;
@@ -452,7 +482,7 @@ int RunSearch(const HeadlessOptions& o) {
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
             } else {
-                Out(QStringLiteral("File: ") + file);
+                Out(QStringLiteral("File: ") + Shown(file));
                 Out(QStringLiteral("Product Description\t") +
                     depthCaptions.join(QLatin1Char('\t')));
                 for (int r = 0; r < g.rowCount(); ++r) {
@@ -510,11 +540,12 @@ int RunTable(const HeadlessOptions& o) {
             int status = 0;
             QStringList written;
             if (!o.csv.isEmpty()) {
-                const QString e = WriteLoadTableText(o.csv, LoadTableCsv(table));
+                const QString e =
+                    WriteLoadTableText(o.csv, LoadTableCsv(table), ses.run.keptFiles());
                 if (e.isEmpty())
                     written << o.csv;
                 else {
-                    Err(QStringLiteral("%1: %2").arg(o.csv, e));
+                    Err(QStringLiteral("%1: %2").arg(Shown(o.csv), e));
                     status = 3;
                 }
             }
@@ -522,11 +553,11 @@ int RunTable(const HeadlessOptions& o) {
                 const LayoutDocument doc =
                     ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName(),
                                            LoadTablePresenter::PaperSources(ses.db));
-                const QString e = WritePdf(doc, o.pdf, LoadTableTitle(table));
+                const QString e = WritePdf(doc, o.pdf, LoadTableTitle(table), ses.run.keptFiles());
                 if (e.isEmpty())
                     written << o.pdf;
                 else {
-                    Err(QStringLiteral("%1: %2").arg(o.pdf, e));
+                    Err(QStringLiteral("%1: %2").arg(Shown(o.pdf), e));
                     status = 3;
                 }
             }
@@ -540,7 +571,7 @@ int RunTable(const HeadlessOptions& o) {
                     for (int h : row.inches) cells << LoadTableHeightText(h);
                     Out(cells.join(QLatin1Char('\t')));
                 }
-                for (const QString& w : written) Out(QStringLiteral("Written: ") + w);
+                for (const QString& w : written) Out(QStringLiteral("Written: ") + Shown(w));
             }
             return status;
         });

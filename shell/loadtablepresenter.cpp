@@ -143,7 +143,7 @@ void LoadTablePresenter::Cancel() {
 
 bool LoadTablePresenter::SaveCsv(const QString& path) {
     if (!table_) return false;
-    const QString error = WriteLoadTableText(path, LoadTableCsv(*table_));
+    const QString error = WriteLoadTableText(path, LoadTableCsv(*table_), kept);
     if (error.isEmpty()) return true;
     msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveTable"), error);
     return false;
@@ -153,7 +153,7 @@ bool LoadTablePresenter::SavePdf(const QString& path) {
     if (!table_) return false;
     const QString error =
         WritePdf(ComposeLoadTableReport(*table_, base_, baseName_, PaperSources(db_)), path,
-                 LoadTableTitle(*table_));
+                 LoadTableTitle(*table_), kept);
     if (error.isEmpty()) return true;
     msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveTable"), error);
     return false;
@@ -182,7 +182,28 @@ bool LoadTablePresenter::ChooseCell(int row, int column) {
                       QStringLiteral("; there is no height to check."));
         return false;
     }
-    chosen_ = LoadTableCell{r.size, r.inches[column], table_->quantity, table_->values[column]};
+    const LoadTableCell cell{r.size, r.inches[column], table_->quantity, table_->values[column]};
+    if (apply) {
+        const QString load = table_->quantity == TableQuantity::Wind ? QStringLiteral("wind load")
+                             : table_->kind == MemberKind::Header ? QStringLiteral("vertical load")
+                                                                  : QStringLiteral("axial load");
+        const QString text =
+            QStringLiteral(
+                "Check %1 at %2 with %3 in the window?  This replaces the size, the "
+                "height and the %4 of the design there.")
+                .arg(r.size.description(), LoadTableHeightText(cell.inches),
+                     captions().value(column + 1), load);
+        if (msg_.show(MsgIcon::Question, QStringLiteral("Load Tables"), text, MsgButtons::YesNo) !=
+            MsgAnswer::Yes)
+            return false;
+    }
+    chosen_ = cell;
+    if (apply) {
+        apply(cell);
+        form.lblStatus = QStringLiteral("Checked in the window: %1 at %2.")
+                             .arg(r.size.description(), LoadTableHeightText(cell.inches));
+        Changed();
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/loadtable.h"
+#include "files/outputfile.h"
 #include "reports/loadtablereport.h"
 
 namespace plx {
@@ -49,6 +50,8 @@ class LoadTablePresenter : public DialogPresenter {
     /// Let pending window events run (a click on Cancel among them); a progress step.
     std::function<void()> processEvents;
     std::function<void()> changed;
+    /// The files the saves must never replace (the catalogue, the configuration, the designs).
+    QList<KeptFile> kept;
 
     /// Opening over the design in the window: its products for its member type; the values and
     /// ticks of the last opening stay, the table of the last opening does not.
@@ -62,9 +65,13 @@ class LoadTablePresenter : public DialogPresenter {
     /// Writes the table; a failure is reported.
     bool SaveCsv(const QString& path);
     bool SavePdf(const QString& path);
-    /// A height cell (column 0 is the first value): remembers it for the caller and returns true;
-    /// a cell without a height is refused with a message.
+    /// A height cell (column 0 is the first value): remembers it and returns true; a cell
+    /// without a height is refused with a message. With `apply` set, first asks whether the
+    /// cell may replace the design's size, height and load, and hands it to `apply` on Yes
+    /// (false on No); the dialog stays open for the next cell.
     bool ChooseCell(int row, int column);
+    /// Puts a chosen cell into the design in the window and checks it there.
+    std::function<void(const LoadTableCell&)> apply;
 
     /// The design a table of `quantity` starts from: `s` itself, except that a UBC design whose
     /// wind load varies takes the deflection pressure the wind-load box gives it on every

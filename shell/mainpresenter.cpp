@@ -1,6 +1,10 @@
 #include "shell/mainpresenter.h"
 
+#include <QFileInfo>
+
+#include "catalogue/constants.h"
 #include "settings/settingspresenter.h"
+#include "shell/recentdesigns.h"
 #include "units/lengths.h"
 #include "units/numbers.h"
 
@@ -42,6 +46,7 @@ void MainPresenter::Load() {
         msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - cboNailSize"),
                  QString::fromUtf8(e.what()));
     }
+    MarkUnchanged();
     Changed();
 }
 
@@ -101,6 +106,7 @@ void MainPresenter::ChooseMemberType(MemberKind kind) {
 }
 
 bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
+    const QByteArray before = Snapshot();
     const bool savedPressure = code.form.blnPressureCalcNeeded;
     if (fromToolbar) member.form.blnReadingFromFile = true;
     // The combos keep their texts unless the file holds lines for them.
@@ -124,6 +130,13 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
     if (fromToolbar) {
         member.form.blnReadingFromFile = false;
         code.form.blnPressureCalcNeeded = savedPressure;
+    }
+    if (ok) {
+        designPath = path;
+        MarkUnchanged();
+        if (recent) recent->add(path);
+    } else if (Snapshot() != before) {
+        designPath.clear();  // part of the file replaced the design: it is that file's no more
     }
     Changed();
     return ok;
@@ -169,7 +182,117 @@ void MainPresenter::RestoreFormValues() {
 }
 
 bool MainPresenter::SaveDesign(const QString& path) {
-    return session.Save(path, conn.Extras());
+    if (!session.Save(path, conn.Extras())) return false;
+    designPath = path;
+    MarkUnchanged();
+    if (recent) recent->add(path);
+    Changed();
+    return true;
+}
+
+QByteArray MainPresenter::Snapshot() const {
+    return DesignFileText(s, conn.Extras());
+}
+
+void MainPresenter::MarkUnchanged() {
+    baseline_ = Snapshot();
+}
+
+bool MainPresenter::Modified() const {
+    return Snapshot() != baseline_;
+}
+
+QString MainPresenter::Caption() const {
+    const QString name =
+        designPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designPath).fileName();
+    return name + (Modified() ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") +
+           kAppTitle + QStringLiteral(" Version ") + session.run.inst.VersionString;
+}
+
+bool MainPresenter::SaveChangesFirst() {
+    if (!Modified()) return true;
+    const QString name =
+        designPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(designPath).fileName();
+    switch (msg.show(MsgIcon::Warning, kAppTitle, QStringLiteral("Save changes to %1?").arg(name),
+                     MsgButtons::SaveDiscardCancel)) {
+        case MsgAnswer::Save:
+            return SaveCommand();
+        case MsgAnswer::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MainPresenter::NewDesign() {
+    if (!SaveChangesFirst()) return false;
+    // As the program starts: a fresh state with the catalogue's constants and every form as
+    // the window first showed it.
+    session.Reset();
+    try {
+        session.LoadConstants();
+        ApplyDurationDefaults(s);
+    } catch (const std::exception& e) {
+        msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - New"),
+                 QString::fromUtf8(e.what()));
+    }
+    session.ClearResults();
+    session.lists.widths.clearRows();
+    session.lists.depths.clearRows();
+    session.solutionGrid.setCaption(QString());
+    session.checkTable.setCaption(QString());
+    form = MainForm{};
+    member.form = MemberForm{};
+    member.diagram = DiagramForm{};
+    code.form = BuildingCodeForm{};
+    calc.form = CalculationsForm{};
+    conn.Reset();
+    designPath.clear();
+    Load();
+    return true;
+}
+
+bool MainPresenter::OpenCommand() {
+    if (!SaveChangesFirst()) return false;
+    const QString path = hooks.chooseOpenPath ? hooks.chooseOpenPath() : QString();
+    if (path.isEmpty()) return false;
+    lastPath = path;
+    return OpenDesign(path, true);
+}
+
+bool MainPresenter::OpenRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        msg.show(MsgIcon::Information, QStringLiteral("File Not Found"),
+                 QStringLiteral("\"%1\" does not exist any more; it is taken off the list of "
+                                "recent designs.")
+                     .arg(path));
+        if (recent) recent->remove(path);
+        Changed();
+        return false;
+    }
+    if (!SaveChangesFirst()) return false;
+    lastPath = path;
+    return OpenDesign(path, true);
+}
+
+bool MainPresenter::SaveCommand() {
+    return designPath.isEmpty() ? SaveAsCommand() : SaveDesign(designPath);
+}
+
+bool MainPresenter::SaveAsCommand() {
+    const QString suggested = lastPath.isEmpty() ? designPath : lastPath;
+    const QString path = hooks.chooseSavePath ? hooks.chooseSavePath(suggested) : QString();
+    if (path.isEmpty()) return false;
+    lastPath = path;
+    return SaveDesign(path);
+}
+
+bool MainPresenter::MayClose() {
+    if (Modified()) return SaveChangesFirst();
+    return msg.show(
+               MsgIcon::Question, QStringLiteral("Confirm Program Close"),
+               QStringLiteral("Are you sure you want to close ") + kAppTitle + QStringLiteral("?"),
+               MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 void MainPresenter::BuildingCodeStep() {
@@ -336,8 +459,10 @@ void MainPresenter::LoadTables() {
                  QString::fromUtf8(e.what()));
         return;
     }
-    if (session.dialogs.exec(tables) != DialogResult::Accepted || !tables.chosen()) return;
-    ApplyTableCell(*tables.chosen());
+    tables.kept = session.run.keptFiles();
+    tables.apply = [this](const LoadTableCell& cell) { ApplyTableCell(cell); };
+    session.dialogs.exec(tables);
+    tables.apply = nullptr;
 }
 
 void MainPresenter::ApplyTableCell(const LoadTableCell& cell) {

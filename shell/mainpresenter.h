@@ -37,7 +37,13 @@ struct MainForm {
 struct PresenterHooks {
     std::function<void()> processEvents;  // let pending window events run
     std::function<void()> changed;        // a form changed: mirror it
+    /// The open dialog: the chosen path, "" when cancelled.
+    std::function<QString()> chooseOpenPath;
+    /// The save dialog proposing `suggested`: the chosen path, "" when cancelled.
+    std::function<QString(const QString& suggested)> chooseSavePath;
 };
+
+class RecentDesigns;
 
 class MainPresenter {
   public:
@@ -53,8 +59,15 @@ class MainPresenter {
     ConnectionsPresenter conn;
     LoadTablePresenter tables;
     PresenterHooks hooks;
+    /// The file the design was last opened from or saved to; "" for a new design.
+    QString designPath;
+    /// The path last chosen in the open or save dialog; the save dialog proposes it.
+    QString lastPath;
+    /// The user's recent designs; none for the command line.
+    RecentDesigns* recent = nullptr;
 
     /// Window load: tab 0 only, Calculate disabled, lists filled for the current member type.
+    /// The design counts as unchanged afterwards.
     void Load();
     void SetMemTypeInfo(MemberKind kind);
     /// LoadConstants and what it writes into the window. Throws like LoadConstants.
@@ -64,10 +77,36 @@ class MainPresenter {
 
     /// Opens a design file. From the toolbar the height and width leave rules are held off
     /// while the file is restored. Returns false when nothing (or not all) could be read.
+    /// Once read, the design is that file's and unchanged; a read that stopped part way leaves
+    /// a changed design of no file.
     bool OpenDesign(const QString& path, bool fromToolbar = true);
     void RestoreFormValues();
-    /// Save As: the design and the connection texts into a design file.
+    /// The design and the connection texts into a design file, which the design then is.
     bool SaveDesign(const QString& path);
+
+    /// Whether the design changed since it was opened, saved or started: whether saving it
+    /// would write anything else than its file (or a new design) holds.
+    bool Modified() const;
+    /// The window's title: the design's file name ("Untitled" for a new one), "*" when it
+    /// changed, then the program's title and version.
+    QString Caption() const;
+    /// Before the design is replaced or the program ends: when the design changed, asks "Save
+    /// changes to NAME?" (Save, Don't Save, Cancel). Returns whether to go on; Cancel, or a
+    /// save that was cancelled or failed, keeps everything.
+    bool SaveChangesFirst();
+    /// File > New: after SaveChangesFirst, a fresh design as the program starts with.
+    bool NewDesign();
+    /// Open (toolbar and File menu): SaveChangesFirst, the open dialog, OpenDesign.
+    bool OpenCommand();
+    /// A recent design: one that is gone is said so and taken off the list.
+    bool OpenRecent(const QString& path);
+    /// File > Save: to the design's file; Save As when it has none.
+    bool SaveCommand();
+    /// Save As (toolbar and File menu): the save dialog, then SaveDesign.
+    bool SaveAsCommand();
+    /// Exit: SaveChangesFirst when the design changed, else "Confirm Program Close". Whether
+    /// the program may end.
+    bool MayClose();
 
     void SelectTab(int tab);
     void UpdateCalculationsTab();
@@ -91,8 +130,9 @@ class MainPresenter {
     /// Empties the check table and the solution list.
     void ClearResults();
     /// "Load Tables...": the load-table dialog over the design in the window; a cell picked
-    /// there is checked in full (ApplyTableCell). Refused while the member's inputs are
-    /// incomplete.
+    /// there, once the designer agrees to replace the design's size, height and load, is
+    /// checked in full (ApplyTableCell) while the dialog stays open. Refused while the member's
+    /// inputs are incomplete.
     void LoadTables();
     /// Puts a table cell's size, height and value into the boxes, ticks, and design, as the
     /// designer would type and tick them, and runs Calculate on that one size.
@@ -100,6 +140,12 @@ class MainPresenter {
 
     void Changed();
     void ProcessEvents();
+
+  private:
+    /// What a save would write now; the design changed when it differs from baseline_.
+    QByteArray Snapshot() const;
+    void MarkUnchanged();
+    QByteArray baseline_;
 };
 
 }  // namespace plx

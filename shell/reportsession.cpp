@@ -28,7 +28,7 @@ Report DesignSession::ComposeReport(const ReportTexts& texts, const ReportReques
 bool DesignSession::WriteReport(const QString& path, const ReportTexts& texts,
                                 const ReportRequest& request) {
     const Report r = ComposeReport(texts, request);
-    const QString error = WritePdf(r.document, path, kAppTitle);
+    const QString error = WritePdf(r.document, path, kAppTitle, run.keptFiles());
     if (error.isEmpty()) return true;
     msg.show(MsgIcon::Critical, QStringLiteral("Report not written"),
              QStringLiteral("The report could not be written to %1: %2")

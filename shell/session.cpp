@@ -115,4 +115,14 @@ std::optional<StartupFailure> Session::openCatalogue() {
     return std::nullopt;
 }
 
+QList<KeptFile> Session::keptFiles(bool withDesigns) const {
+    QList<KeptFile> k{{inst.DatabasePath, QStringLiteral("the product database")},
+                      {inst.IniFilePath, QStringLiteral("the configuration file")},
+                      {inst.lockPath(), QStringLiteral("the lock file")}};
+    if (withDesigns)
+        for (const QString& d : inputDesigns)
+            k.append({d, QStringLiteral("a design file read in this run")});
+    return k;
+}
+
 }  // namespace plx

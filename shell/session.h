@@ -9,6 +9,7 @@
 
 #include "catalogue/database.h"
 #include "design/designstate.h"
+#include "files/outputfile.h"
 #include "shell/config.h"
 
 namespace plx {
@@ -26,6 +27,9 @@ struct Session {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<Database> db;
     DesignState state;
+    /// The design files named as input in this run: the command line's, and each one the window
+    /// opened.
+    QStringList inputDesigns;
 
     /// Reads the configuration file and checks that its folders exist.
     std::optional<StartupFailure> readInstallation(const QString& iniPath);
@@ -35,6 +39,9 @@ struct Session {
     /// constants. Touches nothing on failure.
     std::optional<StartupFailure> openCatalogue();
     void releaseLock();
+    /// What no output of this run may replace: the catalogue, the configuration file, the lock
+    /// file and, with `withDesigns`, the designs named as input.
+    QList<KeptFile> keptFiles(bool withDesigns = true) const;
 };
 
 /// The configuration file beside the program.

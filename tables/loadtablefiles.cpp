@@ -75,7 +75,8 @@ QStringList LoadTableJsonLines(const LoadTable& table) {
     return lines;
 }
 
-QString WriteLoadTableText(const QString& path, const QString& text) {
+QString WriteLoadTableText(const QString& path, const QString& text, const QList<KeptFile>& kept) {
+    if (QString refusal = OutputFileRefusal(path, kept); !refusal.isEmpty()) return refusal;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return f.errorString();
     const QByteArray bytes = text.toUtf8();

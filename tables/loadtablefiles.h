@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/loadtable.h"
+#include "files/outputfile.h"
 
 namespace plx {
 
@@ -18,7 +19,9 @@ QString LoadTableCsv(const LoadTable& table);
 /// (null where even the minimum fails).
 QStringList LoadTableJsonLines(const LoadTable& table);
 
-/// Writes `text` as UTF-8, atomically. Returns "" or what went wrong.
-QString WriteLoadTableText(const QString& path, const QString& text);
+/// Writes `text` as UTF-8, atomically, unless OutputFileRefusal refuses the target (`kept`: the
+/// files the run reads). Returns "" or what went wrong.
+QString WriteLoadTableText(const QString& path, const QString& text,
+                           const QList<KeptFile>& kept = {});
 
 }  // namespace plx

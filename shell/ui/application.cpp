@@ -12,10 +12,13 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "shell/headless.h"
 #include "shell/mainpresenter.h"
+#include "shell/recentdesigns.h"
 #include "shell/session.h"
 #include "shell/ui/loadtabledialog.h"
 #include "shell/ui/mainwindow.h"
@@ -61,6 +64,12 @@ CommandLine Parse(const QStringList& args, char** argv) {
             }
             into = args[++i];
         };
+        // A file option given "" would otherwise read as not given at all.
+        auto file = [&](QString& into) {
+            value(into);
+            if (c.error.isEmpty() && into.isEmpty())
+                c.error = QStringLiteral("%1 needs a file name, not an empty one.").arg(a);
+        };
         if (a == QLatin1String("--check"))
             c.check = true;
         else if (a == QLatin1String("--search"))
@@ -70,9 +79,9 @@ CommandLine Parse(const QStringList& args, char** argv) {
         else if (a == QLatin1String("--columns"))
             value(c.columns);
         else if (a == QLatin1String("--csv"))
-            value(c.csv);
+            file(c.csv);
         else if (a == QLatin1String("--pdf"))
-            value(c.pdf);
+            file(c.pdf);
         else if (a == QLatin1String("--json"))
             c.json = true;
         else if (a == QLatin1String("--wind"))
@@ -80,7 +89,7 @@ CommandLine Parse(const QStringList& args, char** argv) {
         else if (a == QLatin1String("--no-splash"))
             c.noSplash = true;
         else if (a == QLatin1String("--ini"))
-            value(c.iniPath);
+            file(c.iniPath);
         else if (a == QLatin1String("--products"))
             value(c.products);
         else if (a == QLatin1String("--widths"))
@@ -90,7 +99,7 @@ CommandLine Parse(const QStringList& args, char** argv) {
         else if (a == QLatin1String("--depths"))
             value(c.depths);
         else if (a == QLatin1String("--report"))
-            value(c.report);
+            file(c.report);
         else if (a == QLatin1String("--member-info"))
             value(c.memberInfo);
         else if (a == QLatin1String("--project-info"))
@@ -161,6 +170,31 @@ const char* kNoDisplay =
     "CrvPlx: there is no display to show the window on.\n"
     "Check designs without one with --check FILE.kpw, or search with --search FILE.kpw;\n"
     "run the window in a desktop session or under xvfb-run.\n";
+
+/// Qt's messages while it connects to the display. It ends the program with a fatal message
+/// (an abort) when the display named cannot be reached; that becomes a clear word and status 2.
+QtMessageHandler gQtHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> gHeldMessages;
+
+void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        // Held back: on success they are passed on, on failure they would only repeat ours.
+        gHeldMessages.append({type, QString::fromUtf8(context.category), text});
+        return;
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "CrvPlx: the display \"%s\"%s%s%s cannot be reached, so the window cannot be "
+                 "shown.\n"
+                 "Check designs without one with --check FILE.kpw, or search with --search "
+                 "FILE.kpw;\nrun the window in a desktop session or under xvfb-run.\n",
+                 display.constData(), platform.isEmpty() ? "" : " (platform \"",
+                 platform.constData(), platform.isEmpty() ? "" : "\")");
+    std::fflush(stderr);
+    std::_Exit(kExitBadInput);
+}
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -237,6 +271,8 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     });
     DesignSession design(session, *messages, dialogs);
     MainPresenter presenter(design);
+    RecentDesigns recent;
+    presenter.recent = &recent;
     MainWindow window(presenter, *messages);
     dialogs.setParent(&window);
     if (auto* boxes = dynamic_cast<MessageBoxMessages*>(messages.get())) boxes->setParent(&window);
@@ -309,7 +345,18 @@ int RunApplication(int argc, char** argv) {
         std::fputs(kNoDisplay, stderr);
         return kExitBadInput;
     }
+    gQtHandler = qInstallMessageHandler(WhileConnecting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(gQtHandler);
+    for (const auto& [type, category, text] : gHeldMessages) {
+        const QByteArray c = category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, c.constData());
+        if (gQtHandler)
+            gQtHandler(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+    gHeldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("CrvPlx"));
     return RunWindow(app, cl);
 }

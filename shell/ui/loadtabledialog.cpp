@@ -212,7 +212,8 @@ void LoadTableDialog::save(bool pdf) {
 
 void LoadTableDialog::cellClicked(int row, int column) {
     if (column < 1 || p_.form.running) return;
-    if (p_.ChooseCell(row, column - 1)) accept();
+    // The dialog stays open: the designer may try another cell after this one.
+    p_.ChooseCell(row, column - 1);
 }
 
 }  // namespace plx

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "shell/recentdesigns.h"
 #include "shell/ui/aboutdialog.h"
 #include "shell/ui/buildingcodetab.h"
 #include "shell/ui/calculationstab.h"
@@ -46,7 +48,6 @@ MainWindow::MainWindow(MainPresenter& presenter, Messages& msg, FileDialogs* dia
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtFileDialogs>()),
       dialogs_(dialogs ? *dialogs : *ownDialogs_) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(kAppTitle + QStringLiteral(" Version ") + p_.session.run.inst.VersionString);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -170,7 +171,7 @@ void MainWindow::buildToolbar() {
         connect(a, &QAction::triggered, this, [this, kind = kind] { chooseMemberType(kind); });
     }
     connect(actOpen_, &QAction::triggered, this, &MainWindow::openDesign);
-    connect(actSaveAs_, &QAction::triggered, this, &MainWindow::saveDesign);
+    connect(actSaveAs_, &QAction::triggered, this, &MainWindow::saveDesignAs);
     connect(actPrint_, &QAction::triggered, this, &MainWindow::print);
     connect(actDefaults_, &QAction::triggered, this, &MainWindow::defaults);
     connect(actCalculate_, &QAction::triggered, this, &MainWindow::calculate);
@@ -180,8 +181,28 @@ void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    auto add = [this, file](const char* name, const QString& text, QKeySequence::StandardKey key,
+                            void (MainWindow::*command)()) {
+        QAction* a = file->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    add("mnuNew", QStringLiteral("&New"), QKeySequence::New, &MainWindow::newDesign);
+    add("mnuOpen", QStringLiteral("&Open\u2026"), QKeySequence::Open, &MainWindow::openDesign);
+    add("mnuSave", QStringLiteral("&Save"), QKeySequence::Save, &MainWindow::saveDesign);
+    add("mnuSaveAs", QStringLiteral("Save &As\u2026"), QKeySequence::SaveAs,
+        &MainWindow::saveDesignAs);
+    file->addSeparator();
+    recentMenu_ = file->addMenu(QStringLiteral("&Recent Designs"));
+    recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+    file->addSeparator();
+    add("mnuPrint", QStringLiteral("&Print\u2026"), QKeySequence::Print, &MainWindow::print);
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
@@ -209,6 +230,10 @@ void MainWindow::buildMenus() {
 void MainWindow::installHooks() {
     PresenterHooks& h = p_.hooks;
     h.changed = [this] { mirror(); };
+    h.chooseOpenPath = [this] { return dialogs_.openFile(this, jobDir(), kFilter); };
+    h.chooseSavePath = [this](const QString& suggested) {
+        return dialogs_.saveFile(this, jobDir(), kFilter, suggested);
+    };
     h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     CalculationObserver& o = p_.session.observer;
     o.processEvents = h.processEvents;
@@ -266,6 +291,9 @@ void MainWindow::mirror() {
     actStud_->setChecked(kind == MemberKind::Stud);
     actHeader_->setChecked(kind == MemberKind::Header);
     actCalculate_->setEnabled(p_.form.calculateEnabled && !searching_);
+    const QString caption = p_.Caption();
+    if (windowTitle() != caption) setWindowTitle(caption);
+    mirrorRecent();
     MemberForm& f = p_.member.form;
     if (f.focusBox != Box::None) {
         const Box target = f.focusBox;
@@ -293,22 +321,54 @@ void MainWindow::mirrorTabs() {
         if (!f.tabEnabled[i]) tabs_->setTabEnabled(i, false);
 }
 
+void MainWindow::mirrorRecent() {
+    const QStringList paths = p_.recent ? p_.recent->paths() : QStringList();
+    if (paths == recentShown_ && !recentMenu_->actions().isEmpty()) return;
+    recentShown_ = paths;
+    // Later, not at once: the entry being triggered may be the one that asked for this.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->setObjectName(QString());
+        old->deleteLater();
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QFileInfo(paths[i]).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        a->setToolTip(paths[i]);
+        a->setStatusTip(paths[i]);
+        connect(a, &QAction::triggered, this, [this, path = paths[i]] { openRecent(path); });
+    }
+    if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
 QString MainWindow::jobDir() const {
     return p_.session.run.inst.dir(QStringLiteral("JOBDIR"));
 }
 
+void MainWindow::newDesign() {
+    if (searching_) return;
+    run([this] { p_.NewDesign(); });
+}
+
 void MainWindow::openDesign() {
-    const QString path = dialogs_.openFile(this, jobDir(), kFilter);
-    if (path.isEmpty()) return;
-    lastPath_ = path;
-    run([this, path] { p_.OpenDesign(path, true); });
+    if (searching_) return;
+    run([this] { p_.OpenCommand(); });
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (searching_) return;
+    run([this, path] { p_.OpenRecent(path); });
 }
 
 void MainWindow::saveDesign() {
-    const QString path = dialogs_.saveFile(this, jobDir(), kFilter, lastPath_);
-    if (path.isEmpty()) return;
-    lastPath_ = path;
-    run([this, path] { p_.SaveDesign(path); });
+    if (searching_) return;
+    run([this] { p_.SaveCommand(); });
+}
+
+void MainWindow::saveDesignAs() {
+    if (searching_) return;
+    run([this] { p_.SaveAsCommand(); });
 }
 
 void MainWindow::print() {
@@ -318,8 +378,10 @@ void MainWindow::print() {
     if (order->preview) {
         const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request);
         if (!preview_) preview_ = new PreviewWindow(msg_, dialogs_, this);
-        const QString name = ReportFileBaseName(order->request.memberInfo, lastPath_);
-        preview_->setDocument(r.document, QDir(jobDir()).filePath(name + QStringLiteral(".pdf")));
+        const QString design = p_.designPath.isEmpty() ? p_.lastPath : p_.designPath;
+        const QString name = ReportFileBaseName(order->request.memberInfo, design);
+        preview_->setDocument(r.document, QDir(jobDir()).filePath(name + QStringLiteral(".pdf")),
+                              p_.session.run.keptFiles());
         preview_->show();
         preview_->raise();
         preview_->activateWindow();
@@ -373,11 +435,9 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    const MsgAnswer a = msg_.show(
-        MsgIcon::Question, QStringLiteral("Confirm Program Close"),
-        QStringLiteral("Are you sure you want to close ") + kAppTitle + QStringLiteral("?"),
-        MsgButtons::YesNo);
-    if (a != MsgAnswer::Yes) {
+    bool mayClose = false;
+    if (!searching_) run([this, &mayClose] { mayClose = p_.MayClose(); });
+    if (!mayClose) {
         e->ignore();
         return;
     }

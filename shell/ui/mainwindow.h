@@ -10,6 +10,7 @@
 #include "shell/ui/formrunner.h"
 
 class QAction;
+class QMenu;
 class QActionGroup;
 class QTabWidget;
 
@@ -40,8 +41,11 @@ class MainWindow : public QMainWindow, public FormRunner {
     void mirror();
 
     // Commands of the toolbar and menus.
+    void newDesign();
     void openDesign();
-    void saveDesign();
+    void openRecent(const QString& path);
+    void saveDesign();    // Save: to the design's file
+    void saveDesignAs();  // Save As
     void print();
     void defaults();
     void chooseMemberType(MemberKind kind);
@@ -63,6 +67,7 @@ class MainWindow : public QMainWindow, public FormRunner {
     void buildMenus();
     void installHooks();
     void mirrorTabs();
+    void mirrorRecent();
     QString jobDir() const;
 
     MainPresenter& p_;
@@ -79,12 +84,13 @@ class MainWindow : public QMainWindow, public FormRunner {
     QAction *actOpen_ = nullptr, *actSaveAs_ = nullptr, *actPrint_ = nullptr,
             *actDefaults_ = nullptr, *actColumn_ = nullptr, *actStud_ = nullptr,
             *actHeader_ = nullptr, *actCalculate_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QStringList recentShown_;
     StatusWindow* status_ = nullptr;
     QPointer<AboutDialog> about_;
     QPointer<HelpWindow> help_;
     QPointer<PreviewWindow> preview_;
 
-    QString lastPath_;  // the path last chosen in the open or save dialog
     bool inRule_ = false;
     bool mirroring_ = false;
     bool searching_ = false;

@@ -1,6 +1,7 @@
 #include "shell/ui/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace plx {
 
@@ -38,8 +39,17 @@ MsgAnswer MessageBoxMessages::show(MsgIcon icon, const QString& title, const QSt
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case MsgButtons::SaveDiscardCancel:
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Save);
+            box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+            break;
     }
     switch (box.exec()) {
+        case QMessageBox::Save:
+            return MsgAnswer::Save;
+        case QMessageBox::Discard:
+            return MsgAnswer::Discard;
         case QMessageBox::Yes:
             return MsgAnswer::Yes;
         case QMessageBox::No:

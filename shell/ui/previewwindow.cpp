@@ -114,7 +114,9 @@ PreviewWindow::PreviewWindow(Messages& msg, FileDialogs& dialogs, QWidget* paren
     connect(pdf, &QPushButton::clicked, this, &PreviewWindow::saveAsPdf);
 }
 
-void PreviewWindow::setDocument(const LayoutDocument& doc, const QString& suggestedPdf) {
+void PreviewWindow::setDocument(const LayoutDocument& doc, const QString& suggestedPdf,
+                                const QList<KeptFile>& kept) {
+    kept_ = kept;
     doc_ = doc;
     suggested_ = suggestedPdf;
     page_ = 0;
@@ -149,7 +151,7 @@ void PreviewWindow::saveAsPdf() {
     const QString path = dialogs_.saveFile(this, QFileInfo(suggested_).absolutePath(),
                                            QStringLiteral("PDF files (*.pdf)"), suggested_);
     if (path.isEmpty()) return;
-    const QString error = WritePdf(doc_, path, kAppTitle);
+    const QString error = WritePdf(doc_, path, kAppTitle, kept_);
     if (!error.isEmpty())
         msg_.show(MsgIcon::Critical, QStringLiteral("Report not written"),
                   QStringLiteral("The report could not be written to %1: %2").arg(path, error));

@@ -27,7 +27,9 @@ class PreviewWindow : public QWidget {
     PreviewWindow(Messages& msg, FileDialogs& dialogs, QWidget* parent = nullptr);
 
     /// A new report replaces the pages shown; the first page is shown.
-    void setDocument(const LayoutDocument& doc, const QString& suggestedPdf);
+    /// `kept`: the files "Save as PDF" must never replace.
+    void setDocument(const LayoutDocument& doc, const QString& suggestedPdf,
+                     const QList<KeptFile>& kept = {});
     int page() const { return page_; }
     int zoom() const { return zoom_; }  // percent of the paper's size on a 96 dpi screen
     void showPage(int index);
@@ -42,6 +44,7 @@ class PreviewWindow : public QWidget {
     FileDialogs& dialogs_;
     LayoutDocument doc_;
     QString suggested_;
+    QList<KeptFile> kept_;
     int page_ = 0;
     int zoom_ = 50;
     QScrollArea* area_ = nullptr;

@@ -81,16 +81,80 @@ TEST_F(MainWindowTest, SaveAsWritesTheDesignAndOpenReadsItBack) {
     ASSERT_EQ(dialogs.saves.size(), 2);
     EXPECT_EQ(dialogs.saves[1].suggested, path);
 
-    // Open the saved design in a window switched to a header: it comes back as a column.
+    // Open the saved design in a window switched to a header: it comes back as a column, once
+    // the change is let go.
     trigger("actHeader");
     EXPECT_EQ(box("txtColHeight")->text(), "20'");
+    EXPECT_EQ(window->windowTitle(),
+              "mine.kpw* - Corvane Pillarix Version " + plx::VersionString());
     dialogs.openAnswer = path;
+    msg.answers = {plx::MsgAnswer::Discard};
     trigger("actOpen");
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].text, "Save changes to mine.kpw?");
+    msg.clear();
+    EXPECT_EQ(window->windowTitle(), "mine.kpw - Corvane Pillarix Version " + plx::VersionString());
     EXPECT_TRUE(find<QAction>("actColumn")->isChecked());
     EXPECT_EQ(find<QTabWidget>("SSTab1")->tabText(1), "Column Information");
     EXPECT_EQ(box("txtAxialComp")->text(), "6000");
     EXPECT_EQ(box("txtTribWidth")->text(), "4'");
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
+}
+
+// The File menu with the desktop's shortcuts beside the toolbar's buttons; the title names
+// the design and marks its changes; Exit, New and the recent designs.
+TEST_F(MainWindowTest, FileMenuSavesNamesAndRemembersTheDesign) {
+    const struct {
+        const char* name;
+        QKeySequence::StandardKey key;
+    } entries[] = {{"mnuNew", QKeySequence::New},     {"mnuOpen", QKeySequence::Open},
+                   {"mnuSave", QKeySequence::Save},   {"mnuSaveAs", QKeySequence::SaveAs},
+                   {"mnuPrint", QKeySequence::Print}, {"mnuExit", QKeySequence::Quit}};
+    for (const auto& e : entries) {
+        QAction* a = find<QAction>(e.name);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->shortcut(), QKeySequence(e.key)) << e.name;
+    }
+    for (const char* button : {"actOpen", "actSaveAs", "actPrint", "actDefaults", "actCalculate"})
+        EXPECT_TRUE(find<QAction>(button));
+
+    const QString version = " - Corvane Pillarix Version " + plx::VersionString();
+    fillColumnAndEnterCalculations();
+    EXPECT_EQ(window->windowTitle(), "Untitled*" + version);
+    msg.answers = {plx::MsgAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(msg.shown[0].buttons, plx::MsgButtons::SaveDiscardCancel);
+
+    // Ctrl+S on a design without a file is Save As.
+    const QString path = install.dir.filePath("Jobs/menu.kpw");
+    dialogs.saveAnswer = path;
+    QTest::keySequence(window.get(), QKeySequence::Save);
+    ASSERT_EQ(dialogs.saves.size(), 1);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window->windowTitle(), "menu.kpw" + version);
+    QAction* first = find<QAction>("mnuRecent1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(), "&1 menu.kpw");
+
+    trigger("mnuNew");
+    EXPECT_EQ(window->windowTitle(), "Untitled" + version);
+    EXPECT_EQ(box("txtColHeight")->text(), "");
+    EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), plx::kTabBuildingCode);
+    EXPECT_FALSE(find<QTabWidget>("SSTab1")->isTabEnabled(plx::kTabInformation));
+
+    trigger("mnuRecent1");
+    EXPECT_EQ(window->windowTitle(), "menu.kpw" + version);
+    EXPECT_EQ(box("txtAxialComp")->text(), "6000");
+    EXPECT_EQ(msg.shown.size(), 1);
+
+    QFile::remove(path);
+    trigger("mnuRecent1");
+    ASSERT_EQ(msg.shown.size(), 2);
+    EXPECT_EQ(msg.shown[1].title, "File Not Found");
+    EXPECT_FALSE(window->findChild<QAction*>("mnuRecent1"));
 }
 
 TEST_F(MainWindowTest, SaveAsFailureIsReportedAndNothingIsHalfWritten) {
@@ -107,13 +171,15 @@ TEST_F(MainWindowTest, SaveAsFailureIsReportedAndNothingIsHalfWritten) {
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_TRUE(QDir(install.dir.filePath("Jobs")).entryList({"*.kpw"}, QDir::Files).isEmpty());
 
-    // Missing file named in the open dialog.
+    // Missing file named in the open dialog, the unsaved design let go.
     msg.clear();
+    msg.answers = {plx::MsgAnswer::Discard};
     dialogs.openAnswer = install.dir.filePath("Jobs/none.kpw");
     trigger("actOpen");
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].title, "File Not Found");
-    EXPECT_EQ(msg.shown[0].text, "File does not exist.");
+    ASSERT_EQ(msg.shown.size(), 2);
+    EXPECT_EQ(msg.shown[0].text, "Save changes to Untitled?");
+    EXPECT_EQ(msg.shown[1].title, "File Not Found");
+    EXPECT_EQ(msg.shown[1].text, "File does not exist.");
     EXPECT_EQ(box("txtColHeight")->text(), "20'");
 }
 

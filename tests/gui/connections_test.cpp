@@ -35,9 +35,15 @@ QByteArray WithHardware() {
 
 class ConnectionsWindow : public MainWindowTest {
   protected:
+    /// Opens a design; the changes made to the one before are not saved.
     void open(const QByteArray& text, const QString& name) {
         dialogs.openAnswer = plxtest::WriteFile(install.dir.filePath("Jobs/" + name), text);
+        const qsizetype asked = presenter->Modified() ? msg.shown.size() : -1;
+        if (asked >= 0) msg.answers.prepend(plx::MsgAnswer::Discard);
         trigger("actOpen");
+        if (asked >= 0 && asked < msg.shown.size() &&
+            msg.shown[asked].buttons == plx::MsgButtons::SaveDiscardCancel)
+            msg.shown.removeAt(asked);
     }
     void calculateAndEnterConnections() {
         auto* tabs = find<QTabWidget>("SSTab1");

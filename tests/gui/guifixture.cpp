@@ -42,6 +42,8 @@ void MainWindowTest::SetUp() {
     ASSERT_FALSE(failure) << failure->text.toStdString();
     design = std::make_unique<plx::DesignSession>(session, msg, dialogSeam);
     presenter = std::make_unique<plx::MainPresenter>(*design);
+    recent = std::make_unique<plx::RecentDesigns>(install.dir.filePath("recent.ini"));
+    presenter->recent = recent.get();
     window = std::make_unique<plx::MainWindow>(*presenter, msg, &dialogs);
     presenter->Load();
     window->show();
@@ -52,6 +54,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     window.reset();
     presenter.reset();
+    recent.reset();
     design.reset();
 }
 

@@ -10,6 +10,7 @@
 
 #include "design/messages.h"
 #include "shell/mainpresenter.h"
+#include "shell/recentdesigns.h"
 #include "shell/session.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/mainwindow.h"
@@ -83,6 +84,7 @@ class MainWindowTest : public ::testing::Test {
     plx::ScriptedDialogs dialogSeam;  // modal dialogs, answered by the test
     std::unique_ptr<plx::DesignSession> design;
     std::unique_ptr<plx::MainPresenter> presenter;
+    std::unique_ptr<plx::RecentDesigns> recent;  // over a settings file of the installation
     std::unique_ptr<plx::MainWindow> window;
 };
 

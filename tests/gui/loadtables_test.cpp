@@ -1,5 +1,6 @@
 // The load-table dialog through its widgets: from the Tools menu over the design in the window,
-// a table with progress and cancel, saved as CSV and PDF, and a clicked height checked in full.
+// a table with progress and cancel, saved as CSV and PDF, and a clicked height checked in full;
+// and the window's saves that must not replace what the program reads.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -7,11 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "guifixture.h"
 #include "shell/ui/loadtabledialog.h"
+#include "shell/ui/previewwindow.h"
 
 using namespace plxgui;
 
@@ -80,7 +83,9 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
         dialogs.saveAnswer = pdf;
         QTest::mouseClick(dlg.findChild<QPushButton*>("cmdSavePdf"), Qt::LeftButton);
 
-        // The first height of a two-ply size.
+        // The first height of a two-ply size, agreed to: checked in the window, the table
+        // stays open.
+        msg.clear();
         for (int r = 0; r < grid->rowCount(); ++r)
             if (Cell(grid, r, 0).endsWith("(Plies: 2)") && Cell(grid, r, 1).contains('\'')) {
                 clicked = Cell(grid, r, 1);
@@ -88,9 +93,11 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
                                   grid->visualItemRect(grid->item(r, 1)).center());
                 break;
             }
+        EXPECT_EQ(msg.shown.value(0).title, "Load Tables");
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::mouseClick(dlg.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         EXPECT_FALSE(dlg.isVisible());
-        return dlg.result() == QDialog::Accepted ? plx::DialogResult::Accepted
-                                                 : plx::DialogResult::Cancelled;
+        return plx::DialogResult::Cancelled;
     };
     trigger("mnuLoadTables");
     ASSERT_EQ(dialogSeam.shown, QStringList{"frmLoadTables"});
@@ -115,4 +122,54 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
     const int pages = static_cast<int>(text.count('\f'));
     EXPECT_GE(pages, 2);
     EXPECT_GE(static_cast<int>(text.count("20 psf")), pages);
+}
+
+// The window's saves never replace a file the program reads: the load table's CSV onto the
+// catalogue, the preview's PDF onto the design the window opened.
+TEST_F(MainWindowTest, WindowSavesLeaveTheFilesTheProgramReads) {
+    QFile example(QStringLiteral(PLX_SOURCE_DIR "/examples/column-ibc.kpw"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray design = example.readAll();
+    dialogs.openAnswer = plxtest::WriteFile(install.dir.filePath("Jobs/mine.kpw"), design);
+    trigger("actOpen");
+    auto* tabs = find<QTabWidget>("SSTab1");
+    tabs->setCurrentIndex(plx::kTabCalculations);
+    trigger("actCalculate");
+
+    QFile catalogue(install.db());
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    const QByteArray db = catalogue.readAll();
+    catalogue.close();
+    dialogSeam.scripts["frmLoadTables"] = [&](plx::DialogPresenter& d) {
+        auto& t = static_cast<plx::LoadTablePresenter&>(d);
+        t.form.txtValues = "20";
+        EXPECT_TRUE(t.Run());
+        EXPECT_FALSE(t.SaveCsv(install.db()));
+        return plx::DialogResult::Cancelled;
+    };
+    msg.clear();
+    trigger("mnuLoadTables");
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, "Unexpected Error - SaveTable");
+    EXPECT_TRUE(msg.shown[0].text.contains("the product database"))
+        << msg.shown[0].text.toStdString();
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    EXPECT_EQ(catalogue.readAll(), db);
+
+    dialogSeam.scripts["frmPrintInfo"] = [](plx::DialogPresenter& d) {
+        static_cast<plx::PrintInfoPresenter&>(d).PrintPreview();
+        return plx::DialogResult::Accepted;
+    };
+    trigger("actPrint");
+    ASSERT_TRUE(window->previewWindow());
+    msg.clear();
+    dialogs.saveAnswer = dialogs.openAnswer;
+    window->previewWindow()->saveAsPdf();
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].title, "Report not written");
+    EXPECT_TRUE(msg.shown[0].text.contains("a design file read in this run"))
+        << msg.shown[0].text.toStdString();
+    QFile again(dialogs.openAnswer);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), design);
 }

@@ -26,7 +26,7 @@ const char* kMax60 =
 
 TEST_F(MainWindowTest, StartsOnTheBuildingCodeWithOnlyThatTab) {
     shot("01-start");
-    EXPECT_EQ(window->windowTitle(), "Corvane Pillarix Version " + plx::VersionString());
+    EXPECT_EQ(window->windowTitle(), "Untitled - Corvane Pillarix Version " + plx::VersionString());
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window has a fixed size";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -5,13 +5,17 @@ Random designs are written as design files from the rows of a real catalogue; ea
 with `CrvPlx --check --json`, and every cell, the caption, the outcome and the messages are
 compared with the same checks worked out here, straight from the formulas.
 
-usage: oracle.py CRVPLX INI COUNT [SEED]
+The designs are checked on a throw-away installation holding a copy of CATALOGUE (made from
+data/catalogue.sql), so what anyone did with the build's own installation does not matter.
+
+usage: oracle.py CRVPLX CATALOGUE PASSWORD COUNT [SEED]
 """
 import decimal
 import json
 import math
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -480,13 +484,27 @@ def expected(ds, consts):
     return caption, rows, msgs
 
 
+def installation(folder, catalogue, password):
+    """A throw-away installation in `folder` with a copy of `catalogue`; returns its INI."""
+    os.makedirs(os.path.join(folder, "BIN"))
+    shutil.copyfile(catalogue, os.path.join(folder, "BIN", "KP-Wall.dat"))
+    ini = os.path.join(folder, "CrvPlx.Ini")
+    with open(ini, "w", encoding="utf-8") as f:
+        f.write(f"[DIRS]\nBASEDIR={folder}\nDBDIR=BIN\nPICDIR=Pictures\nJOBDIR=Jobs\nDOCDIR=Docs\n"
+                f"[FILES]\nPXDB=KP-Wall.dat\n[DATABASE]\nPASSWORD={password}\n")
+    for sub in ("Pictures", "Jobs", "Docs"):
+        os.makedirs(os.path.join(folder, sub))
+    return ini
+
+
 def main():
-    crvplx, ini, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    seed = int(sys.argv[4]) if len(sys.argv) > 4 else 20261213
+    crvplx, catalogue, password, count = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+    seed = int(sys.argv[5]) if len(sys.argv) > 5 else 20261213
     rng = random.Random(seed)
-    consts, products, sizes = load_catalogue(ini)
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:
+        ini = installation(os.path.join(tmp, "installation"), catalogue, password)
+        consts, products, sizes = load_catalogue(ini)
         designs, paths = [], []
         for i in range(count):
             ds = random_design(rng, products, sizes)

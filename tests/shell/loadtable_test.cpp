@@ -169,29 +169,58 @@ TEST_F(LoadTableDialog, ProductsTicked) {
     EXPECT_FALSE(p->tables.table().has_value());
 }
 
-// The menu command: refused without the member's inputs; a picked cell is checked in full.
-TEST_F(LoadTableDialog, MenuCommandRunsThePickedCell) {
+// The menu command: refused without the member's inputs. A picked cell asks before it
+// replaces the design's size, height and load; on Yes it is checked in full in the window while
+// the table stays open for the next cell.
+TEST_F(LoadTableDialog, MenuCommandAsksThenChecksEachPickedCell) {
     p->LoadTables();
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     open(Example("column-ibc.kpw"));
-    dialogs.scripts["frmLoadTables"] = [](DialogPresenter& d) {
+    const double height = p->s.member.Height;
+    QList<LoadTableCell> applied;
+    dialogs.scripts["frmLoadTables"] = [&](DialogPresenter& d) {
         auto& t = static_cast<LoadTablePresenter&>(d);
         t.form.txtValues = QStringLiteral("25");
         if (!t.Run()) return DialogResult::Cancelled;
+        QList<int> twoPly;
         for (int r = 0; r < t.table()->rows.size(); ++r)
-            if (t.table()->rows[r].size.plies == 2 && t.ChooseCell(r, 0))
-                return DialogResult::Accepted;
-        return DialogResult::Cancelled;
+            if (t.table()->rows[r].size.plies == 2 &&
+                t.table()->rows[r].inches[0] != LoadTable::kNoHeight)
+                twoPly << r;
+        if (twoPly.size() < 2) return DialogResult::Cancelled;
+        msg.clear();
+        msg.answers = {MsgAnswer::No};
+        EXPECT_FALSE(t.ChooseCell(twoPly[0], 0));
+        EXPECT_EQ(p->s.member.Height, height);  // No: the design stays as it was
+        EXPECT_FALSE(p->Modified());
+        for (int r : {twoPly[0], twoPly[1]}) {
+            msg.answers = {MsgAnswer::Yes};
+            EXPECT_TRUE(t.ChooseCell(r, 0));
+            applied << *t.chosen();
+            EXPECT_EQ(p->s.member.Height * 12, applied.last().inches);
+            EXPECT_TRUE(allPassed()) << failedRows().toStdString();
+        }
+        return DialogResult::Cancelled;  // closed by the designer
     };
     p->LoadTables();
-    ASSERT_TRUE(p->tables.chosen().has_value());
+    ASSERT_EQ(applied.size(), 2);
+    ASSERT_GE(msg.shown.size(), 3);
+    EXPECT_EQ(msg.shown[0].title, "Load Tables");
+    EXPECT_EQ(msg.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(msg.shown[0].text,
+              "Check " + applied[0].size.description() + " at " +
+                  LoadTableHeightText(applied[0].inches) +
+                  " with 25 psf in the window?  This replaces the size, the height and the wind "
+                  "load of the design there.");
+    // The last cell picked is the design in the window, changed from its file.
     EXPECT_EQ(p->s.WindLoad, 25);
     EXPECT_EQ(p->s.member.Plies, 2);
-    EXPECT_EQ(p->s.member.Height * 12, p->tables.chosen()->inches);
+    EXPECT_EQ(p->s.member.Height * 12, applied[1].inches);
     EXPECT_EQ(p->form.currentTab, kTabCalculations);
-    EXPECT_TRUE(allPassed()) << failedRows().toStdString();
+    EXPECT_TRUE(p->Modified());
+    EXPECT_TRUE(p->tables.form.lblStatus.startsWith("Checked in the window: "));
 }
 
 }  // namespace

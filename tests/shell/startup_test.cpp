@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/runprogram.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -161,4 +162,18 @@ TEST(Startup, AFreshOrOddLockIsNotTakenOver) {
         EXPECT_TRUE(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock))
             << c.name << ": the lock must be left alone";
     }
+}
+
+// A display that names no running server: the window says so and ends with status 2, where Qt
+// alone would abort; nothing of the installation is touched.
+TEST(Startup, AnUnreachableDisplayEndsWithStatusTwo) {
+    Install install;
+    int n = 4711;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) ++n;
+    const plxtest::CrvRun r =
+        plxtest::Crv({"--no-splash", "--ini", install.ini}, {QStringLiteral("DISPLAY=:%1").arg(n)});
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("the display \":%1\" cannot be reached").arg(n)))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(install.dir.filePath("BIN/KP-Wall.ldb")));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared test fixtures: a private copy of the built sample catalogue, temporary folders.
+// Shared test fixtures: a private copy of the sample catalogue, temporary folders.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,8 @@ namespace plxtest {
 
 inline const QString kPassword = QStringLiteral("QmRv");
 
-/// Path of the sample catalogue that the build produced.
+/// The sample catalogue the build made for the tests from data/catalogue.sql. Tests copy it and
+/// never open it: it stays as the SQL made it, whatever was done with the installation folder.
 QString CataloguePath();
 
 /// A temporary folder holding a private copy of the sample catalogue.
