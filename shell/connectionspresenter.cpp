@@ -1,5 +1,7 @@
 #include "shell/connectionspresenter.h"
 
+#include <cmath>
+
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
@@ -292,10 +294,12 @@ void ConnectionsPresenter::Test() {
     if (!r) return;
     lastResult = r;
     form.lblTest = r->passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
-    form.lblTestValues =
-        QStringLiteral("Capacity %1 lb %2 demand %3 lb")
-            .arg(Pounds(static_cast<double>(r->capacity)),
-                 r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"), Pounds(r->demand));
+    form.lblTestValues = QStringLiteral("Capacity %1 lb %2 demand %3 lb")
+                             .arg(Pounds(static_cast<double>(r->capacity)),
+                                  r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"),
+                                  // Rounded up, as the report shows it: the capacity is whole, so
+                                  // the sign never contradicts the comparison.
+                                  Pounds(std::ceil(r->demand)));
 }
 
 void ConnectionsPresenter::ResultsChanged() {
