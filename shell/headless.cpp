@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "catalogue/loadtablesizes.h"
 #include "engine/loadtable.h"
 #include "reports/loadtablereport.h"
 #include "shell/mainpresenter.h"
@@ -531,7 +532,9 @@ int RunTable(const HeadlessOptions& o) {
                     }
                 const auto base = LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg);
                 if (!base) return 2;  // no wind load of the code's
-                table = ComputeLoadTable(ses.db, *base, request);
+                table = ComputeLoadTable(
+                    LoadTableSizes(ses.db, base->member.MemberType, request.products), *base,
+                    request);
             } catch (const std::exception& e) {
                 msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTable"),
                          QString::fromUtf8(e.what()), MsgButtons::Ok);

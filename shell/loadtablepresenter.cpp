@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "catalogue/loadtablesizes.h"
 #include "reports/basisofdesign.h"
 #include "reports/loadtablereport.h"
 #include "shell/config.h"
@@ -108,16 +109,18 @@ bool LoadTablePresenter::Run() {
             Changed();
             return false;
         }
-        LoadTable t = ComputeLoadTable(db_, *base, request, [this](int done, int total) {
-            form.done = done;
-            form.total = total;
-            // Painting every cell would cost more than the checks.
-            if (done % 16 == 0 || done == total) {
-                if (processEvents) processEvents();
-                Changed();
-            }
-            return !cancel_;
-        });
+        LoadTable t =
+            ComputeLoadTable(LoadTableSizes(db_, base->member.MemberType, request.products), *base,
+                             request, [this](int done, int total) {
+                                 form.done = done;
+                                 form.total = total;
+                                 // Painting every cell would cost more than the checks.
+                                 if (done % 16 == 0 || done == total) {
+                                     if (processEvents) processEvents();
+                                     Changed();
+                                 }
+                                 return !cancel_;
+                             });
         table_ = std::move(t);
     } catch (const std::exception& e) {
         form.running = false;
