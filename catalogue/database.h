@@ -106,8 +106,10 @@ class Database {
     /// Opens an existing encrypted database file and checks its integrity. Throws DbError with
     /// a message that says what is wrong: missing file, wrong password or not a database,
     /// damaged file, busy (another connection held a lock for longer than `busyWaitMs`).
+    /// `readOnly` never writes, so it also reads a file in a folder nobody may write.
     static std::unique_ptr<Database> open(const QString& path, const QString& key,
-                                          int busyWaitMs = kDefaultBusyWaitMs);
+                                          int busyWaitMs = kDefaultBusyWaitMs,
+                                          bool readOnly = false);
     /// Creates (or overwrites) an encrypted database file.
     static std::unique_ptr<Database> create(const QString& path, const QString& key);
     ~Database();

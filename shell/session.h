@@ -19,6 +19,7 @@ struct StartupFailure {
     QString title;
     QString text;
     int exitCode = 3;
+    bool alreadyRunning = false;  // another instance holds the catalogue's lock
 };
 
 struct Session {
@@ -26,15 +27,28 @@ struct Session {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<Database> db;
     DesignState state;
+    /// The per-user folders of a shared installation; unset: the desktop's standard ones.
+    std::optional<UserFolders> userFolders;
+    /// What the start-up did that the user should be told (their catalogue replaced by a newer
+    /// one), or "".
+    QString notice;
 
-    /// Reads the configuration file and checks that its folders exist.
+    /// Reads the configuration file and checks that its folders exist. An empty path reads the
+    /// configuration beside the program, which may make the installation shared: each user's
+    /// data then lives in their own folders (made here).
     std::optional<StartupFailure> readInstallation(const QString& iniPath);
     /// Refuses a second instance; a lock left by a crashed run is taken over.
     std::optional<StartupFailure> acquireLock();
-    /// Opens the product database, checks its tables, initialises the member and loads the
-    /// constants. Touches nothing on failure.
+    /// A shared installation: makes the user's copy of the master catalogue, or renews it when
+    /// the master is newer, under the lock (taken for the while when not held).
+    std::optional<StartupFailure> prepareCatalogue();
+    /// Prepares and opens the product database, checks its tables, initialises the member and
+    /// loads the constants. Touches nothing on failure.
     std::optional<StartupFailure> openCatalogue();
     void releaseLock();
+
+  private:
+    std::optional<StartupFailure> makeUserFolders();
 };
 
 /// The configuration file beside the program.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -12,11 +13,13 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "shell/headless.h"
 #include "shell/mainpresenter.h"
 #include "shell/session.h"
+#include "shell/ui/instance.h"
 #include "shell/ui/loadtabledialog.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
@@ -189,6 +192,43 @@ QPixmap SplashPicture(const Installation& inst) {
     return plain;
 }
 
+/// Design files handed over by later starts: each is opened as a start's own file is, once no
+/// dialog of the window is open, one at a time.
+class ForwardedOpens {
+  public:
+    ForwardedOpens(QWidget& window, std::function<void(const QString&)> open)
+        : window_(window), open_(std::move(open)) {
+        timer_.setInterval(250);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { next(); });
+    }
+    void take(const QString& path) {
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        window_.raise();
+        window_.activateWindow();
+        if (path.isEmpty()) return;
+        pending_ << path;
+        timer_.start();
+        next();
+    }
+
+  private:
+    void next() {
+        if (busy_ || QApplication::activeModalWidget()) return;
+        if (pending_.isEmpty()) {
+            timer_.stop();
+            return;
+        }
+        busy_ = true;
+        open_(pending_.takeFirst());
+        busy_ = false;
+    }
+    QWidget& window_;
+    std::function<void(const QString&)> open_;
+    QStringList pending_;
+    QTimer timer_;
+    bool busy_ = false;
+};
+
 int RunWindow(QApplication& app, const CommandLine& cl) {
     // Without a real screen nobody could answer a message box: report on standard error.
     const bool onScreen = app.platformName() != QLatin1String("offscreen") &&
@@ -206,9 +246,21 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
             f.title, f.text);
         return f.exitCode;
     };
-    if (auto f = session.readInstallation(cl.iniPath.isEmpty() ? DefaultIniPath() : cl.iniPath))
+    if (auto f = session.readInstallation(cl.iniPath)) return fail(*f);
+    // The design file as the running window would find it from its own folder.
+    const QString designFile = cl.files.isEmpty()
+                                   ? QString()
+                                   : QFileInfo(cl.files.join(QLatin1Char(' '))).absoluteFilePath();
+    const QString socket = InstanceSocketPath(session.inst.lockPath());
+    if (auto f = session.acquireLock()) {
+        // The same user's window on this catalogue takes the design instead; another user's,
+        // or a search, cannot be reached and the start is refused.
+        if (f->alreadyRunning && HandToRunningWindow(socket, designFile)) return kExitPassed;
         return fail(*f);
-    if (auto f = session.acquireLock()) return fail(*f);
+    }
+    // Without it a later start is refused as before; nothing else depends on it.
+    InstanceServer instance;
+    instance.listen(socket);
 
     std::unique_ptr<QSplashScreen> splash;
     QElapsedTimer shown;
@@ -255,6 +307,11 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     }
     window.show();
     if (!cl.files.isEmpty()) presenter.OpenDesign(cl.files.join(QLatin1Char(' ')), false);
+    if (!session.notice.isEmpty()) messages->show(MsgIcon::Information, kAppTitle, session.notice);
+    ForwardedOpens forwarded(window,
+                             [&](const QString& path) { presenter.OpenDesign(path, false); });
+    QObject::connect(&instance, &InstanceServer::openRequested, &window,
+                     [&](const QString& path) { forwarded.take(path); });
     const int rc = app.exec();
     session.db.reset();
     session.releaseLock();
