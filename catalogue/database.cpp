@@ -396,6 +396,11 @@ bool Database::hasTable(const QString& name) {
         .has_value();
 }
 
+int CatalogueVersion(Database& db) {
+    const auto r = db.first(QStringLiteral("PRAGMA user_version"));
+    return r && !r->values().isEmpty() ? r->values().first().toInt() : 0;
+}
+
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Database& db, Kind kind) : db_(db) {

@@ -145,6 +145,10 @@ class Database {
     QHash<QString, std::shared_ptr<Statement>> cache_;
 };
 
+/// The catalogue's version (PRAGMA user_version): a shared installation's master carries a
+/// higher one when it brings a new catalogue.
+int CatalogueVersion(Database& db);
+
 /// The message for a fault of the database at `path` (`detail`: SQLite's words), saying what
 /// to do about it.
 QString FaultText(DbFault fault, const QString& path, const QString& detail);

@@ -83,11 +83,6 @@ void CopyBytes(const QString& from, QFile& to) {
 
 }  // namespace
 
-int CatalogueVersion(Database& db) {
-    const auto r = db.first(QStringLiteral("PRAGMA user_version"));
-    return r && !r->values().isEmpty() ? r->values().first().toInt() : 0;
-}
-
 UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPath,
                                const QString& key) {
     UserCopyResult result;

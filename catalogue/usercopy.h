@@ -20,9 +20,6 @@ class MasterError : public DbError {
     using DbError::DbError;
 };
 
-/// The catalogue's version (PRAGMA user_version).
-int CatalogueVersion(Database& db);
-
 struct UserCopyResult {
     enum class Action { None, Copied, Replaced };
     Action action = Action::None;
