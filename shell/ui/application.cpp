@@ -312,6 +312,7 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
                              [&](const QString& path) { presenter.OpenDesign(path, false); });
     QObject::connect(&instance, &InstanceServer::openRequested, &window,
                      [&](const QString& path) { forwarded.take(path); });
+    instance.ready();
     const int rc = app.exec();
     session.db.reset();
     session.releaseLock();

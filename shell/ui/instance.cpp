@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <utility>
 
 namespace plx {
 
@@ -75,10 +76,22 @@ void InstanceServer::accept() {
             socket->write(kTaken);
             socket->flush();
             socket->disconnectFromServer();
-            Q_EMIT openRequested(
-                QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kOpen.size()))));
+            take(QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kOpen.size()))));
         });
     }
+}
+
+void InstanceServer::take(const QString& designPath) {
+    if (ready_)
+        Q_EMIT openRequested(designPath);
+    else
+        waiting_ << designPath;
+}
+
+void InstanceServer::ready() {
+    ready_ = true;
+    const QStringList waiting = std::exchange(waiting_, {});
+    for (const QString& path : waiting) Q_EMIT openRequested(path);
 }
 
 }  // namespace plx

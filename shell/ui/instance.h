@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
@@ -18,7 +19,8 @@ QString InstanceSocketPath(const QString& lockPath);
 bool HandToRunningWindow(const QString& socketPath, const QString& designPath,
                          int timeoutMs = 5000);
 
-/// The running window's side: each request that arrives is answered at once and announced.
+/// The running window's side: each request that arrives is answered at once, and announced
+/// once the window is ready for it (requests that come during start-up wait).
 class InstanceServer : public QObject {
     Q_OBJECT
   public:
@@ -26,6 +28,8 @@ class InstanceServer : public QObject {
     /// Listens at `socketPath`; the caller holds the lock, so a socket left there is stale.
     bool listen(const QString& socketPath);
     QString errorString() const;
+    /// From now on requests are announced, those that waited first.
+    void ready();
 
   Q_SIGNALS:
     /// A later start asked to open `designPath` ("" to bring the window forward).
@@ -33,7 +37,10 @@ class InstanceServer : public QObject {
 
   private:
     void accept();
+    void take(const QString& designPath);
     QLocalServer* server_;
+    bool ready_ = false;
+    QStringList waiting_;
 };
 
 }  // namespace plx

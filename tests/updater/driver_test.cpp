@@ -256,6 +256,7 @@ TEST_F(DriverTest, ALogThatCannotBeWrittenFailsTheRunAfterTheUpdate) {
 class SharedDriverTest : public DriverTest {
   protected:
     void SetUp() override {
+        oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         QDir().mkpath(userFolder);
         QFile::copy(plxtest::CataloguePath(), userCopy);
@@ -263,7 +264,8 @@ class SharedDriverTest : public DriverTest {
         programs.writeIni(
             "[DIRS]\nBASEDIR=.\nDBDIR=BIN\n[FILES]\nPXDB=KP-Wall.dat\n[INSTALL]\nPERUSER=1\n");
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    void TearDown() override { qputenv("XDG_DATA_HOME", oldDataHome); }
+    QByteArray oldDataHome;
     QTemporaryDir home;
     QString userFolder = home.path() + "/corvane-pillarix";
     QString userCopy = userFolder + "/KP-Wall.dat";
