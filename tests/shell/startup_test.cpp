@@ -172,3 +172,21 @@ TEST(Startup, AFreshOrOddLockIsNotTakenOver) {
             << c.name << ": the lock must be left alone";
     }
 }
+
+TEST(Startup, ACopiedInstallationRunsOnItsOwnCatalogue) {
+    // The built folder copied elsewhere, as a designer would copy an installation.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy");
+    QDir().mkpath(copy + "/BIN");
+    for (const char* f : {"CrvPlx", "CrvPlx.Ini", "BIN/KP-Wall.dat"})
+        ASSERT_TRUE(QFile::copy(QString(PLX_INSTALL_TREE "/") + f, copy + "/" + f)) << f;
+    QFile::setPermissions(copy + "/BIN/KP-Wall.dat", QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = FileBytes(PLX_TEST_CATALOGUE);
+    QProcess p;
+    p.start(copy + "/CrvPlx", {"--search", PLX_SOURCE_DIR "/examples/column-ibc.kpw"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(FileBytes(PLX_TEST_CATALOGUE), original);
+    auto db = plx::Database::open(copy + "/BIN/KP-Wall.dat", plxtest::kPassword);
+    EXPECT_GT(db->first("SELECT COUNT(*) AS n FROM Solution_List")->num("n"), 0);
+}
