@@ -1,5 +1,7 @@
 #include "catalogue/selection.h"
 
+#include <utility>
+
 #include "catalogue/lookups.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
@@ -89,6 +91,33 @@ void SelectionLists::FillProductList() {
         cells << QString::number(number);
         products.addItem(ItemText(cells));
     }
+}
+
+void SelectionLists::RefillKeepingTicks() {
+    struct Kept {
+        TickList* list;
+        QString column;
+        QStringList values;
+    } kept[] = {{&products, QStringLiteral("Product_ID"), {}},
+                {&widths, QStringLiteral("Width_Val"), {}},
+                {&plies, QStringLiteral("Ply_Val"), {}},
+                {&depths, QStringLiteral("Depth_Val"), {}}};
+    for (Kept& k : kept)
+        for (int r = 0; r < k.list->rowCount(); ++r)
+            if (k.list->selected(r)) k.values << k.list->cell(r, k.column);
+    FillProductList();
+    // Putting the same ticks back makes no result stale.
+    struct Quiet {
+        std::function<void()>& hook;
+        std::function<void()> kept = std::exchange(hook, nullptr);
+        ~Quiet() { hook = std::move(kept); }
+    } quiet{onResultsInvalidated};
+    // Products first: their ticks fill the width list, the widths the depths.
+    for (Kept& k : kept)
+        for (const QString& v : k.values) {
+            const int r = k.list->find(k.column, v);
+            if (r >= 0 && !k.list->selected(r)) tick(*k.list, r, true);
+        }
 }
 
 void SelectionLists::FillPliesList() {

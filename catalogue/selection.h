@@ -26,6 +26,9 @@ class SelectionLists {
     std::function<void()> onResultsInvalidated;
 
     void FillProductList();
+    /// Fills the product list again (after the defaults changed) and ticks again every
+    /// product, width, ply count and depth that was ticked and is still offered.
+    void RefillKeepingTicks();
     void FillPliesList();
     void FillWidthList(int changedRow = 0);
     void FillDepthList();

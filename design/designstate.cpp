@@ -38,6 +38,17 @@ QString MemberLetter(MemberKind kind) {
     return {};
 }
 
+HeightLimits HeightLimitsOf(MemberKind kind) {
+    return kind == MemberKind::Header ? HeightLimits{1, 30} : HeightLimits{4, 60};
+}
+
+const QStringList& DurationFactorTexts() {
+    static const QStringList f{QStringLiteral("0.90"), QStringLiteral("1.00"),
+                               QStringLiteral("1.15"), QStringLiteral("1.25"),
+                               QStringLiteral("1.33"), QStringLiteral("1.60")};
+    return f;
+}
+
 QString MemberTypeWord(MemberKind kind) {
     switch (kind) {
         case MemberKind::Column:

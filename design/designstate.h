@@ -4,6 +4,7 @@
 /// subsystem; nothing else holds design data.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace plx {
@@ -20,6 +21,16 @@ QString MemberTypeWord(const QString& letter);
 inline bool IsColumnOrStud(MemberKind k) {
     return k == MemberKind::Column || k == MemberKind::Stud;
 }
+
+/// The height (a header's rough opening) the height box accepts, in feet: 4 to 60 for columns
+/// and studs, 1 to 30 for headers.
+struct HeightLimits {
+    double minimum, maximum;
+};
+HeightLimits HeightLimitsOf(MemberKind kind);
+
+/// What the two duration-factor lists offer, "0.90" to "1.60".
+const QStringList& DurationFactorTexts();
 
 /// A design's overall verdict; "PASS" or "FAIL" only where it is shown or written.
 enum class Outcome { Fail, Pass };

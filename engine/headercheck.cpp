@@ -133,8 +133,10 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
         }
         // Below zero only when the bending stress is beyond the buckling stress. Each
         // direction needs a capacity: one below zero would subtract from the other's ratio.
-        const bool passed = UsableLimit(Fb1p) && UsableLimit(Fb2p) && SoundDemand(ratio) &&
-                            WithinTolerance(cm::Finite(ratio));
+        // At or past the buckling stress (fb1 >= FbE) the interaction's denominator is zero
+        // or negative, so its ratio cannot pass whatever its value.
+        const bool passed = fb1 < FbE && UsableLimit(Fb1p) && UsableLimit(Fb2p) &&
+                            SoundDemand(ratio) && WithinTolerance(cm::Finite(ratio));
 
         table.appendRow(CheckRowText(QStringLiteral("Bi-Axial"), Num(ratio, 2), QStringLiteral("1"),
                                      Num(ratio * 100, 0) + QLatin1Char('%'), passed));

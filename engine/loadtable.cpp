@@ -173,7 +173,7 @@ bool CellDesign::passes(int inches) {
 }
 
 bool CellDesign::acrossPlies() const {
-    // The compression check's own choice of the factor, from the slenderness it just saw.
+    // The slenderness row's axis, from the slenderness the check just saw.
     return IsColumnOrStud(s_.member.MemberType) && s_.member.Plies > 1 &&
            work_.lambdaB > work_.lambdaD;
 }
@@ -184,68 +184,18 @@ int TallestByScan(const std::function<bool(int)>& passes, int lo, int hi) {
     return h == lo ? LoadTable::kNoHeight : h - 1;
 }
 
-bool CellDesign::beyondBuckling() const {
-    if (s_.member.MemberType == MemberKind::Header) return work_.fb1 >= work_.FbE;
-    return work_.FcE1 > 0 && work_.fc >= work_.FcE1;
-}
-
-namespace {
-
-/// The checks' verdict at one height, with the heights beyond buckling counted as failing:
-/// monotone within each piece of the built-up factor.
-bool Sound(CellDesign& cell, int h) {
-    return cell.passes(h) && !cell.beyondBuckling();
-}
-
-/// Largest h in [a, b] that is sound, given that a is and the piece is sound up to a height
-/// and not beyond it.
-int Bisect(CellDesign& cell, int a, int b) {
-    if (Sound(cell, b)) return b;
-    int good = a, bad = b;
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        if (Sound(cell, mid))
-            good = mid;
-        else
-            bad = mid;
-    }
-    return good;
-}
-
-/// The answer once `good` is sound and `good + 1` is not: unless that height still passes
-/// (beyond buckling), `good`; else every height from there on is tried.
-int Settle(CellDesign& cell, int good, int hi) {
-    if (good >= hi || !cell.passes(good + 1)) return good;
-    return TallestByScan([&cell](int h) { return cell.passes(h); }, good + 1, hi);
-}
-
-}  // namespace
-
 int TallestPassing(CellDesign& cell, int lo, int hi) {
     if (hi < lo || !cell.passes(lo)) return LoadTable::kNoHeight;
-    if (cell.beyondBuckling()) return Settle(cell, lo - 1, hi);
-    // A multi-ply member buckling across its plies takes the built-up factor 0.6. While the
-    // height is within the width bracing both slenderness ratios grow with it in a fixed
-    // proportion; above it only the depth's grows, so the width governs up to one height and
-    // never after: the factor changes at most once, and the compression capacity jumps up
-    // there. Each side of that height is searched on its own.
-    int split = hi + 1;  // first height of the second piece
-    if (cell.acrossPlies()) {
-        cell.passes(hi);
-        if (!cell.acrossPlies()) {
-            int across = lo, depthWise = hi;
-            while (depthWise - across > 1) {
-                const int mid = across + (depthWise - across) / 2;
-                cell.passes(mid);
-                (cell.acrossPlies() ? across : depthWise) = mid;
-            }
-            split = depthWise;
-        }
+    // Every check only gets harder as the member grows: a multi-ply member buckles about the
+    // weaker of its two axes, and no interaction passes at or beyond the buckling stress. So
+    // the verdicts are monotone in height and the first failure is found by bisection.
+    if (cell.passes(hi)) return hi;
+    int good = lo, bad = hi;
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (cell.passes(mid) ? good : bad) = mid;
     }
-    const int first = Bisect(cell, lo, split - 1);
-    if (first < split - 1 || split > hi) return Settle(cell, first, hi);
-    if (!Sound(cell, split)) return Settle(cell, split - 1, hi);
-    return Settle(cell, Bisect(cell, split, hi), hi);
+    return good;
 }
 
 LoadTable ComputeLoadTable(Database& db, const DesignState& base, const LoadTableRequest& request,

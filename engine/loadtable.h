@@ -95,13 +95,8 @@ class CellDesign {
     bool passes(int inches);
     /// The design state at `inches`, as the check saw it.
     const DesignState& state() const { return s_; }
-    /// Whether the last check ran beyond the buckling load, where an interaction formula's
-    /// denominator turns negative and the formula "passes" whatever the load: a column's axial
-    /// stress at or above the Euler stress of its depth, a header's vertical bending stress at
-    /// or above its critical buckling stress.
-    bool beyondBuckling() const;
-    /// Whether the last check took the built-up factor of a multi-ply member buckling across
-    /// its plies.
+    /// Whether the last check's slenderness row governed across the width of a multi-ply
+    /// member.
     bool acrossPlies() const;
 
   private:
@@ -120,12 +115,7 @@ void ApplyColumnValue(DesignState& s, TableQuantity quantity, double value);
 /// from lo; LoadTable::kNoHeight when it fails at lo. Tries every height.
 int TallestByScan(const std::function<bool(int)>& passes, int lo, int hi);
 
-/// The same by bisection over the pieces in which the checks are monotone in height. Two
-/// things break the monotony, and both change at most once as the height grows: a multi-ply
-/// column's built-up factor lifts where the depth starts to govern the slenderness (the search
-/// runs below that height first, above it only when everything below passed); and beyond the
-/// buckling load the interaction checks pass again (such heights count as failing for the
-/// bisection; should the first of them pass, the heights from there on are tried one by one).
+/// The same by bisection: every check's verdict is monotone in height.
 int TallestPassing(CellDesign& cell, int lo, int hi);
 
 /// Called after each cell; returning false cancels the table.

@@ -307,14 +307,30 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
                        .v;
         k.FcE = (X(s.KCE) * E / Sq(k.lambda)).v;
         k.FcE1 = (X(s.KCE) * E / Sq(k.lambdaD)).v;
+        // Column stability about one axis; Kf < 1 when the plies buckle one by one.
+        const auto stability = [&](X FcE, double Kf) {
+            const X alpha = FcE / X(k.FcStar);
+            const X A = (X(1) + alpha) / (X(2) * X(s.C));
+            const X root = cm::Sqrt((Sq(A) - alpha / X(s.C)).v);
+            return X(Kf) * (A - root);
+        };
         // A multi-ply column buckling across its plies acts only partly as one piece.
-        const double Kf = (k.lambdaB > k.lambdaD && m.Plies > 1) ? 0.6 : 1.0;
+        const bool acrossWidth = k.lambdaB > k.lambdaD;
+        double Kf = (acrossWidth && m.Plies > 1) ? 0.6 : 1.0;
+        X Cp = stability(X(k.FcE), Kf);
+        if (m.Plies > 1) {
+            // The plies' factor can make the less slender axis the weaker one: a taller
+            // column must never gain capacity when the governing axis changes.
+            const double otherKf = acrossWidth ? 1.0 : 0.6;
+            const X otherLambda = acrossWidth ? k.lambdaD : k.lambdaB;
+            const X other = stability(X(s.KCE) * E / Sq(otherLambda), otherKf);
+            if (other.v < Cp.v) {
+                Cp = other;
+                Kf = otherKf;
+            }
+        }
         s.KF = Kf;
-
-        const X alpha = X(k.FcE) / X(k.FcStar);
-        const X A = (X(1) + alpha) / (X(2) * X(s.C));
-        const X root = cm::Sqrt((Sq(A) - alpha / X(s.C)).v);
-        const X Cp = RoundHalfEven((X(Kf) * (A - root)).v, 2);
+        Cp = RoundHalfEven(Cp.v, 2);
         k.Fpc = (Cp * X(k.FcStar)).v;
         const X b = m.TotalWidth, d = m.Depth;
         const X allowable = b * d * X(k.Fpc);
@@ -354,8 +370,9 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messag
             const X sum = Sq(fc / Fpc) +
                           (fb + fc * (X(1) + X(0.234) * fc / FcE1)) / (Fpb * (X(1) - fc / FcE1));
             const X CSI = RoundHalfEven(sum.v, 2);
-            // Below zero only when the load is beyond the buckling stress.
-            const bool passed = SoundDemand(CSI.v) && WithinTolerance(CSI);
+            // At or past the buckling stress in the bending plane the interaction's
+            // denominator is zero or negative: its ratio says nothing, whatever its value.
+            const bool passed = fc.v < FcE1.v && SoundDemand(CSI.v) && WithinTolerance(CSI);
             if (showRows)
                 table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"),
                                              NumText(CSI.v), QStringLiteral("1"), Percent(CSI),

@@ -163,8 +163,13 @@ class LineReader {
     // Written as "#0.00"; read back through the same format, so it keeps two decimals. A
     // factor of zero or below would turn every capacity into nothing or into its opposite.
     double duration(int row) {
-        const double v = toDouble(FormatFixed(number(row), 2));
+        const QString shown = FormatFixed(number(row), 2);
+        const double v = toDouble(shown);
         if (!(v > 0)) refuse(QStringLiteral("must be greater than zero"));
+        // Any other factor scales every capacity by a value no designer could pick.
+        if (!DurationFactorTexts().contains(shown))
+            refuse(QStringLiteral("is not one of the duration factors ") +
+                   DurationFactorTexts().join(QStringLiteral(", ")));
         return v;
     }
 
@@ -250,6 +255,18 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     // the bad line as they were, like any other failed read.
     m.TributaryWidth = in.amount(2);
     m.Height = in.amount(3);
+    // A height no box takes is refused, not clamped: the file would check another member than
+    // it states. Zero is a height never entered; nothing can pass with it.
+    if (m.MemberType != MemberKind::None && m.Height != 0) {
+        const HeightLimits lim = HeightLimitsOf(m.MemberType);
+        if (m.Height < lim.minimum || m.Height > lim.maximum)
+            in.refuse(QStringLiteral("is outside %1' to %2', the limits of the %3")
+                          .arg(NumText(lim.minimum), NumText(lim.maximum),
+                               m.MemberType == MemberKind::Header
+                                   ? QStringLiteral("header's rough opening")
+                                   : MemberTypeWord(m.MemberType).toLower() +
+                                         QStringLiteral("'s height")));
+    }
     m.Width = in.amount(4);
     m.Plies = in.int16(5);
     if (m.Plies < 0) in.refuse(QStringLiteral("cannot be negative"));
@@ -295,18 +312,19 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
             if (h < 0) in.refuse(QStringLiteral("cannot be negative"));
             s.RoofHeight = h;
         }
-        const QString speed = in.text(29);
+        // Texts matched against the wind lists: surrounding blanks match nothing.
+        const QString speed = in.text(29).trimmed();
         s.wind.WindSpeedText = speed;
         if (speed.size() < 4) in.tooShortForUnit();
         const double v = in.toDouble(speed.left(speed.size() - 4));
         if (v < 0) in.refuse(QStringLiteral("cannot be negative"));
         s.BasicWindSpeed = v;
-        const QString occupancy = in.text(30);
+        const QString occupancy = in.text(30).trimmed();
         s.wind.OccupancyType = occupancy;
         s.OccupancyChoice = occupancy;
         s.wind.HurricaneArea = in.int16(31);
         s.wind.TribWidthIndex = in.text(32);
-        s.wind.ExposureType = in.text(33);
+        s.wind.ExposureType = in.text(33).trimmed();
         const double importance = in.amount(34);
         s.wind.Importance = importance;
         s.ImportanceFactor = importance;

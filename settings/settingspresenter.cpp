@@ -140,6 +140,8 @@ void SettingsPresenter::Load() {
 void SettingsPresenter::SelectDeflection(DeflGroup g, int item, bool on) {
     DeflectionChoice& c = form.defl[static_cast<int>(g)];
     if (item < 0 || item >= c.items.size()) return;
+    // One limit per list: a new choice replaces the old one.
+    if (on) c.selected.fill(false);
     c.selected[item] = on;
     if (on) c.lastSelected = item;
     const int n = c.selectedCount();
@@ -219,27 +221,32 @@ bool SettingsPresenter::Save() {
         const char* where;
         const char* label;
         QString text;
+        // What a designer could mean: above `low` (or from it, when `lowIncluded`) up to `high`.
+        // A factor of 0 or a ratio beyond the standards' would fail or pass every member.
+        double low, high;
+        bool lowIncluded = false;
     };
     const Update updates[] = {
-        {" WHERE Const_Name = 'BLC'", "Buckle Length Coefficient", form.txtBLCFact},
-        {" WHERE Const_Name = 'BSF'", "Beam Stability", form.txtBSF},
-        {" WHERE Const_Name = 'C'", "C", form.txtC},
-        {" WHERE Const_Name = 'Curv'", "Curvature", form.txtCurvFact},
-        {" WHERE Const_Name = 'Defl'", "Column Deflection", form.defl[0].value()},
-        {" WHERE Const_Name = 'StudDefl'", "Stud Deflection", form.defl[1].value()},
-        {" WHERE Const_Name = 'HdrDefl'", "Header Deflection", form.defl[2].value()},
-        {" WHERE Const_Name = 'Flat'", "Flat Use", form.txtFlatFact},
-        {" WHERE Const_Name = 'Form'", "Form", form.txtFormFact},
-        {" WHERE Const_Name = 'KCE'", "KCE", form.txtKCEFact},
-        {" WHERE Const_Name = 'KF'", "KF", form.txtKF},
-        {" WHERE Const_Name = 'Temp'", "Temperature", form.txtTempFact},
-        {" WHERE Const_Name = 'PL'", "Plate Value", form.txtPL},
-        {" WHERE Const_Name  = 'Vol'", "Volume", form.txtVolFact},
-        {" WHERE Const_Name = 'WSF'", "Wet Service", form.txtWSF},
-        {" WHERE Const_Name = 'WallWidth'", "Wall Depth", QString()},
-        {" WHERE Const_Name = 'ColDeflStatic'", "Column Static", form.txtDSStatic},
-        {" WHERE Const_Name = 'StudDeflStatic'", "Stud Static", form.txtStudStatic},
-        {" WHERE Const_Name = 'HdrDeflStatic'", "Header Static", form.txtHdrStatic},
+        {" WHERE Const_Name = 'BLC'", "Buckle Length Coefficient", form.txtBLCFact, 0, 2.4},
+        {" WHERE Const_Name = 'BSF'", "Beam Stability", form.txtBSF, 0, 1},
+        {" WHERE Const_Name = 'C'", "C", form.txtC, 0, 1},
+        {" WHERE Const_Name = 'Curv'", "Curvature", form.txtCurvFact, 0, 1},
+        {" WHERE Const_Name = 'Defl'", "Column Deflection", form.defl[0].value(), 60, 1200, true},
+        {" WHERE Const_Name = 'StudDefl'", "Stud Deflection", form.defl[1].value(), 60, 1200, true},
+        {" WHERE Const_Name = 'HdrDefl'", "Header Deflection", form.defl[2].value(), 60, 1200,
+         true},
+        {" WHERE Const_Name = 'Flat'", "Flat Use", form.txtFlatFact, 0, 1.5},
+        {" WHERE Const_Name = 'Form'", "Form", form.txtFormFact, 0, 1.5},
+        {" WHERE Const_Name = 'KCE'", "KCE", form.txtKCEFact, 0, 1},
+        {" WHERE Const_Name = 'KF'", "KF", form.txtKF, 0, 1},
+        {" WHERE Const_Name = 'Temp'", "Temperature", form.txtTempFact, 0, 1},
+        {" WHERE Const_Name = 'PL'", "Plate Value", form.txtPL, 0, 5000},
+        {" WHERE Const_Name  = 'Vol'", "Volume", form.txtVolFact, 0, 1},
+        {" WHERE Const_Name = 'WSF'", "Wet Service", form.txtWSF, 0, 1},
+        {" WHERE Const_Name = 'WallWidth'", "Wall Depth", QString(), 0, 0},
+        {" WHERE Const_Name = 'ColDeflStatic'", "Column Static", form.txtDSStatic, 0, 24},
+        {" WHERE Const_Name = 'StudDeflStatic'", "Stud Static", form.txtStudStatic, 0, 24},
+        {" WHERE Const_Name = 'HdrDeflStatic'", "Header Static", form.txtHdrStatic, 0, 24},
     };
     // Every value must be a number before anything is written.
     QList<double> values;
@@ -258,6 +265,17 @@ bool SettingsPresenter::Save() {
                               : QStringLiteral("The value \"%1\" of %2 is not a number; nothing "
                                                "was saved.")
                                     .arg(u.text.trimmed(), QLatin1String(u.label)));
+                return false;
+            }
+            const bool aboveLow = u.lowIncluded ? *v >= u.low : *v > u.low;
+            if (!aboveLow || *v > u.high) {
+                msg_.show(
+                    MsgIcon::Information, QStringLiteral("Data Error"),
+                    QStringLiteral("The value %1 of %2 must be %3 %4 and at most %5; "
+                                   "nothing was saved.")
+                        .arg(u.text.trimmed(), QLatin1String(u.label),
+                             u.lowIncluded ? QStringLiteral("at least") : QStringLiteral("above"),
+                             NumText(u.low), NumText(u.high)));
                 return false;
             }
             values << *v;

@@ -133,9 +133,13 @@ void BuildingCodePresenter::WLpsfChanged(const QString& text) {
     }
     s.WindLoad = RoundHalfEven(*value, 1);
     s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
-    if (IsUbcCode(s.BuildingCode))
-        s.DeflectionPressure = UbcDeflectionPressure(main_.session.db, s, main_.msg);
-    else
+    if (IsUbcCode(s.BuildingCode)) {
+        // Without the code's deflection pressure no header's lateral deflection can be checked:
+        // the load is not the code's until its computation succeeds.
+        const auto p = UbcDeflectionPressure(main_.session.db, s, main_.msg);
+        s.DeflectionPressure = p.value_or(0);
+        if (!p) form.windVerified = false;
+    } else
         s.DeflectionPressure = s.WindLoad * 0.7;
     form.txtWLplf = NumText(RoundHalfEven(s.WindLoadPLF, 1));
     main_.Changed();

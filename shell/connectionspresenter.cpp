@@ -12,11 +12,28 @@ QString Cell(const QStringList& cells, int i) {
     return i < cells.size() ? cells[i] : QString();
 }
 
+// "1 to 6", or "none".
+QString Offered(const QStringList& quantities) {
+    if (quantities.isEmpty()) return QStringLiteral("none");
+    if (quantities.size() == 1) return quantities.first();
+    return quantities.first() + QStringLiteral(" to ") + quantities.last();
+}
+
 // "Manuf SHW_Desc", as the hardware box shows a chosen piece; "" for the empty entry.
 QString HardwareText(const QStringList& cells) {
     const QString maker = Cell(cells, 0), desc = Cell(cells, 1);
     if (maker.isEmpty() && desc.isEmpty()) return {};
     return maker + QLatin1Char(' ') + desc;
+}
+
+// "1,434" or "1,096.5": grouped thousands, no trailing zeros.
+QString Pounds(double v) {
+    QString t = FormatGrouped2(v);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t;
 }
 
 qint16 CellInt16(const QStringList& cells, int i) {
@@ -30,7 +47,27 @@ ConnectionsPresenter::ConnectionsPresenter(MainPresenter& main) : main_(main) {}
 
 void ConnectionsPresenter::NotTested() {
     form.lblTest = QStringLiteral("NOT TESTED");
+    form.lblTestValues.clear();
     lastResult.reset();
+}
+
+void ConnectionsPresenter::ChoiceMade() {
+    refusedChoices.clear();
+    NotTested();
+}
+
+bool ConnectionsPresenter::fileStatesChoice() const {
+    const DesignState& s = main_.s;
+    if (read_.UseSHW) return !read_.SHWManuf.trimmed().isEmpty() || s.SHWQty != 0;
+    return !read_.NailType.trimmed().isEmpty() || s.NailQTY != 0 || !refusedChoices.isEmpty();
+}
+
+void ConnectionsPresenter::ShowRefusedChoices() {
+    if (refusedChoices.isEmpty() || refusalShown_) return;
+    refusalShown_ = true;
+    main_.msg.show(MsgIcon::Information, QStringLiteral("Connection Not Tested"),
+                   refusedChoices.join(QLatin1Char('\n')) +
+                       QStringLiteral("\nChoose the connection again on this tab to test it."));
 }
 
 void ConnectionsPresenter::FillNailSizes() {
@@ -41,9 +78,14 @@ void ConnectionsPresenter::FillNailSizes() {
 
 void ConnectionsPresenter::FillNailQuantities() {
     const MemberData& m = main_.s.member;
-    form.nailQtyList = form.cboNailSize.trimmed().isEmpty()
-                           ? QStringList()
-                           : QuantityItems(MaxNailsPerPly(m.MemberType, m.Width, m.Depth));
+    const int most = MaxNailsPerPly(m.MemberType, m.Width, m.Depth);
+    form.nailQtyList = form.cboNailSize.trimmed().isEmpty() ? QStringList() : QuantityItems(most);
+    form.lblNailQtyNote.clear();
+    if (!form.cboNailSize.trimmed().isEmpty() && most == 0)
+        form.lblNailQtyNote = QStringLiteral(
+                                  "A %1\" deep %2 takes no nails per ply: use "
+                                  "supplemental hardware.")
+                                  .arg(NumText(m.Depth), MemberTypeWord(m.MemberType).toLower());
     // A quantity this member cannot take must not count in the test.
     if (!form.cboNailQty.isEmpty() && !form.nailQtyList.contains(form.cboNailQty)) {
         form.cboNailQty.clear();
@@ -99,11 +141,36 @@ void ConnectionsPresenter::Entered() {
     } catch (const std::exception& e) {
         main_.msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SSTab1"),
                        QString::fromUtf8(e.what()));
+        return;
     }
+    // The hardware list depends on the member's size, so the file's piece is judged here.
+    if (checkHardware_ && read_.UseSHW) {
+        checkHardware_ = false;
+        const QString piece = read_.SHWManuf.trimmed();
+        const QStringList row = HardwareRow(form.cboSuppHW);
+        if (!piece.isEmpty() && row.isEmpty())
+            refusedChoices << QStringLiteral(
+                                  "The supplemental hardware \"%1\" of the design file "
+                                  "is not offered for this %2.")
+                                  .arg(piece, MemberTypeWord(kind).toLower());
+        else if (piece.isEmpty() && main_.s.SHWQty != 0)
+            refusedChoices << QStringLiteral(
+                                  "The design file states %1 pieces of supplemental "
+                                  "hardware but no hardware.")
+                                  .arg(main_.s.SHWQty);
+        else if (!row.isEmpty() && main_.s.SHWQty != 0 &&
+                 !form.shwQtyList.contains(QString::number(main_.s.SHWQty)))
+            refusedChoices << QStringLiteral(
+                                  "The hardware quantity %1 of the design file is not "
+                                  "offered for this %2 (the list offers %3).")
+                                  .arg(main_.s.SHWQty)
+                                  .arg(MemberTypeWord(kind).toLower(), Offered(form.shwQtyList));
+    }
+    ShowRefusedChoices();
 }
 
 void ConnectionsPresenter::ChooseNailSize(int row) {
-    NotTested();
+    ChoiceMade();
     if (row < 0 || row >= nailItems_.size()) return;
     DesignState& s = main_.s;
     const QStringList cells = ItemCells(nailItems_[row]);
@@ -120,7 +187,7 @@ void ConnectionsPresenter::ChooseNailSize(int row) {
 }
 
 void ConnectionsPresenter::ChooseNailQty(int row) {
-    NotTested();
+    ChoiceMade();
     // Beyond the list is a text a design file brought along; choosing it changes nothing.
     if (row >= form.nailQtyList.size()) return;
     DesignState& s = main_.s;
@@ -137,7 +204,7 @@ void ConnectionsPresenter::ChooseNailQty(int row) {
 }
 
 void ConnectionsPresenter::ChooseSuppHW(int row) {
-    NotTested();
+    ChoiceMade();
     if (row >= hardwareItems_.size()) return;
     DesignState& s = main_.s;
     const QStringList cells = row >= 0 ? ItemCells(hardwareItems_[row]) : QStringList();
@@ -159,7 +226,7 @@ void ConnectionsPresenter::ChooseSuppHW(int row) {
 }
 
 void ConnectionsPresenter::ChooseSHWQty(int row) {
-    NotTested();
+    ChoiceMade();
     if (row >= form.shwQtyList.size()) return;
     const QString value = row >= 0 ? form.shwQtyList[row] : QString();
     form.cboSHWQty = value;
@@ -174,6 +241,7 @@ void ConnectionsPresenter::SetNailLocation(int location) {
 
 void ConnectionsPresenter::SetSupplementalHardware(bool on) {
     DesignState& s = main_.s;
+    ChoiceMade();
     form.chkSHW = on;
     if (on) {
         form.fraSHWEnabled = true;
@@ -196,6 +264,13 @@ void ConnectionsPresenter::SetSupplementalHardware(bool on) {
 
 void ConnectionsPresenter::Test() {
     DesignState& s = main_.s;
+    // A choice the lists do not hold has no capacity the program knows.
+    if (!refusedChoices.isEmpty()) {
+        NotTested();
+        refusalShown_ = false;
+        ShowRefusedChoices();
+        return;
+    }
     const DesignState before = s;
     try {
         if (form.chkSHW) {
@@ -217,6 +292,10 @@ void ConnectionsPresenter::Test() {
     if (!r) return;
     lastResult = r;
     form.lblTest = r->passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
+    form.lblTestValues =
+        QStringLiteral("Capacity %1 lb %2 demand %3 lb")
+            .arg(Pounds(static_cast<double>(r->capacity)),
+                 r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"), Pounds(r->demand));
 }
 
 void ConnectionsPresenter::ResultsChanged() {
@@ -229,6 +308,9 @@ DesignFileExtras ConnectionsPresenter::Extras() const {
 
 void ConnectionsPresenter::FileRead(const DesignFileExtras& x) {
     read_ = x;
+    refusedChoices.clear();
+    refusalShown_ = false;
+    checkHardware_ = true;
     form.cboNailSize = x.NailType;
     form.cboSuppHW = x.UseSHW ? x.SHWManuf : QString();
 }
@@ -258,6 +340,28 @@ void ConnectionsPresenter::RestoreFrom() {
     const QStringList row = HardwareRow(form.cboSuppHW);
     if (!row.isEmpty()) FillHardwareQuantities(row);
     openedNailLocation_ = 0;
+    if (!read_.UseSHW) {
+        // A nail or a quantity the lists lack would be tested with the file's own values.
+        const MemberData& m = s.member;
+        const QString nailType = read_.NailType.trimmed();
+        const QStringList offered = QuantityItems(MaxNailsPerPly(m.MemberType, m.Width, m.Depth));
+        if (!nailType.isEmpty() && NailRow().isEmpty())
+            refusedChoices << QStringLiteral(
+                                  "The nail size \"%1\" of the design file is not in "
+                                  "the nail list.")
+                                  .arg(nailType);
+        else if (nailType.isEmpty() && s.NailQTY != 0)
+            refusedChoices << QStringLiteral(
+                                  "The design file states %1 nails per ply but no "
+                                  "nail size.")
+                                  .arg(s.NailQTY);
+        else if (s.NailQTY != 0 && !offered.contains(QString::number(s.NailQTY)))
+            refusedChoices << QStringLiteral(
+                                  "The nail quantity %1 of the design file is not "
+                                  "offered for this %2 (the list offers %3).")
+                                  .arg(s.NailQTY)
+                                  .arg(MemberTypeWord(m.MemberType).toLower(), Offered(offered));
+    }
     if (const QStringList nail = NailRow(); !nail.isEmpty() && !read_.UseSHW) {
         try {
             if (s.NailSize != 0 && s.NailSize == CellInt16(nail, 2) &&

@@ -26,6 +26,11 @@ struct ConnectionsForm {
     bool endGrainVisible = false;  // studs only
     QString lblSuppInfo;
     QString lblTest = QStringLiteral("NOT TESTED");
+    /// Capacity against demand beside the result ("Capacity 1,434 lb ≥ demand 1,097 lb");
+    /// empty while not tested.
+    QString lblTestValues;
+    /// Why the nail-quantity list is empty although a nail size is chosen; empty otherwise.
+    QString lblNailQtyNote;
 };
 
 class ConnectionsPresenter {
@@ -60,6 +65,13 @@ class ConnectionsPresenter {
     /// The outcome of the last test since the label last showed "NOT TESTED".
     std::optional<ConnectionResult> lastResult;
 
+    /// Connection choices the opened design file states that the lists cannot take, each
+    /// saying which and why. While any remains the connection cannot be tested; a choice made
+    /// on the tab replaces them.
+    QStringList refusedChoices;
+    /// Whether the design file stated any connection choice.
+    bool fileStatesChoice() const;
+
     /// The texts a design file carries.
     DesignFileExtras Extras() const;
     /// What a design file held besides the design state, kept for RestoreFrom.
@@ -70,6 +82,9 @@ class ConnectionsPresenter {
 
   private:
     void NotTested();
+    /// Tells the designer why the file's connection choices cannot be tested (once per file).
+    void ShowRefusedChoices();
+    void ChoiceMade();
     /// Cells of the nail row whose description the nail-size box shows; empty when none.
     QStringList NailRow() const;
     QStringList HardwareRow(const QString& shown) const;
@@ -80,6 +95,8 @@ class ConnectionsPresenter {
     DesignFileExtras read_;
     // The nail location a reopened design was tested with; the file holds only its value.
     int openedNailLocation_ = 0;
+    bool refusalShown_ = false;
+    bool checkHardware_ = false;  // the opened file's hardware is still to be judged
 };
 
 }  // namespace plx

@@ -153,6 +153,8 @@ bool OpenForCalculation(MainPresenter& p, RecordingMessages& msg, const QString&
     try {
         p.Load();
         if (!p.OpenDesign(file, true)) return false;
+        // A UBC design whose gust cannot be determined has no deflection pressure.
+        if (!p.code.form.windVerified) return false;
         if (wind && !DeriveWind(p, dialogs, msg, report)) return false;
         // A wind load outside its limits sends the window back once; the designer then
         // enters the calculations tab again.
@@ -215,9 +217,11 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
 }
 
 /// PASS only when a valid combination was checked, every one of its rows passed and the
-/// connection test, when it ran, did not fail.
-QString Verdict(bool pass, bool allPassed, bool connectionFailed) {
-    return pass && allPassed && !connectionFailed ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+/// connection test, when it ran, did not fail; INCOMPLETE when all that holds but the file
+/// states a connection that could not be tested.
+QString Verdict(bool pass, bool allPassed, bool connectionFailed, bool incomplete = false) {
+    if (!(pass && allPassed && !connectionFailed)) return QStringLiteral("FAIL");
+    return incomplete ? QStringLiteral("INCOMPLETE") : QStringLiteral("PASS");
 }
 
 /// Where a design's report goes: the --report path itself for one design, NAME.pdf in the
@@ -256,6 +260,7 @@ namespace {
 
 struct ConnectionReport {
     QString result = QStringLiteral("NOT TESTED");
+    bool incomplete = false;  // the file states a choice that cannot be tested
     std::optional<ConnectionResult> values;
     QJsonArray messages;
 };
@@ -268,10 +273,12 @@ ConnectionReport RunConnectionTest(MainPresenter& p, RecordingMessages& msg) {
     const ConnectionsForm& f = p.conn.form;
     const bool nails = !f.cboNailSize.trimmed().isEmpty() && s.NailQTY != 0;
     const bool hardware = f.chkSHW && !f.cboSuppHW.trimmed().isEmpty();
-    if (!(nails || hardware) || !p.form.tabEnabled[kTabConnections]) return out;
+    const bool stated = nails || hardware || p.conn.fileStatesChoice();
+    if (!stated || !p.form.tabEnabled[kTabConnections]) return out;
     const qsizetype before = msg.shown.size();
     p.SelectTab(kTabConnections);
-    p.conn.Test();
+    out.incomplete = !p.conn.refusedChoices.isEmpty();
+    if (!out.incomplete) p.conn.Test();
     out.result = p.conn.form.lblTest;
     out.values = p.conn.lastResult;
     out.messages = MessagesJson(msg, before);
@@ -291,7 +298,7 @@ int RunCheck(const HeadlessOptions& o) {
             const bool allPassed = AllRowsPassed(ses.checkTable);
             const ConnectionReport conn = RunConnectionTest(p, msg);
             const bool connFailed = conn.result == QLatin1String("FAILED");
-            int status = pass && allPassed && !connFailed ? 0 : 1;
+            int status = pass && allPassed && !connFailed && !conn.incomplete ? 0 : 1;
             QString report;
             if (!o.report.isEmpty() && WriteReport(o, p, file, report) == 3) status = 3;
             if (o.json) {
@@ -299,7 +306,7 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
                                 {"all_passed", allPassed},
-                                {"verdict", Verdict(pass, allPassed, connFailed)},
+                                {"verdict", Verdict(pass, allPassed, connFailed, conn.incomplete)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
@@ -328,6 +335,8 @@ int RunCheck(const HeadlessOptions& o) {
                     line += QStringLiteral(" (capacity %1 lb, demand %2 lb)")
                                 .arg(conn.values->capacity)
                                 .arg(NumText(conn.values->demand));
+                if (conn.incomplete)
+                    line += QStringLiteral(" (the design file's choice cannot be tested)");
                 Out(line);
                 if (!report.isEmpty()) Out(QStringLiteral("Report: ") + report);
                 Out(QString());
@@ -493,9 +502,9 @@ int RunTable(const HeadlessOptions& o) {
                                 .arg(MemberTypeWord(p.s.member.MemberType).toLower()));
                         return 2;
                     }
-                table = ComputeLoadTable(
-                    ses.db, LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg),
-                    request);
+                const auto base = LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg);
+                if (!base) return 2;  // no wind load of the code's
+                table = ComputeLoadTable(ses.db, *base, request);
             } catch (const std::exception& e) {
                 msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTable"),
                          QString::fromUtf8(e.what()), MsgButtons::Ok);

@@ -64,11 +64,14 @@ QStringList LoadTablePresenter::captions() const {
     return c;
 }
 
-DesignState LoadTablePresenter::TableBase(Database& db, const DesignState& s,
-                                          TableQuantity quantity, Messages& msg) {
+std::optional<DesignState> LoadTablePresenter::TableBase(Database& db, const DesignState& s,
+                                                         TableQuantity quantity, Messages& msg) {
     DesignState base = s;
-    if (quantity == TableQuantity::Wind && IsUbcCode(s.BuildingCode))
-        base.DeflectionPressure = UbcDeflectionPressure(db, s, msg);
+    if (quantity == TableQuantity::Wind && IsUbcCode(s.BuildingCode)) {
+        const auto p = UbcDeflectionPressure(db, s, msg);
+        if (!p) return std::nullopt;  // the lookup said why
+        base.DeflectionPressure = *p;
+    }
     return base;
 }
 
@@ -93,8 +96,14 @@ bool LoadTablePresenter::Run() {
     form.lblStatus = QStringLiteral("Working...");
     Changed();
     try {
-        const DesignState base = TableBase(db_, base_, request.quantity, msg_);
-        LoadTable t = ComputeLoadTable(db_, base, request, [this](int done, int total) {
+        const std::optional<DesignState> base = TableBase(db_, base_, request.quantity, msg_);
+        if (!base) {
+            form.running = false;
+            form.lblStatus.clear();
+            Changed();
+            return false;
+        }
+        LoadTable t = ComputeLoadTable(db_, *base, request, [this](int done, int total) {
             form.done = done;
             form.total = total;
             // Painting every cell would cost more than the checks.

@@ -67,9 +67,9 @@ class LoadTablePresenter : public DialogPresenter {
 
     /// The design a table of `quantity` starts from: `s` itself, except that a UBC design whose
     /// wind load varies takes the deflection pressure the wind-load box gives it on every
-    /// change (the code's own, whatever the load).
-    static DesignState TableBase(Database& db, const DesignState& s, TableQuantity quantity,
-                                 Messages& msg);
+    /// change (the code's own, whatever the load). Nothing when that pressure cannot be found.
+    static std::optional<DesignState> TableBase(Database& db, const DesignState& s,
+                                                TableQuantity quantity, Messages& msg);
 
     const std::optional<LoadTable>& table() const { return table_; }
     const std::optional<LoadTableCell>& chosen() const { return chosen_; }

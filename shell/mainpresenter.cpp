@@ -54,6 +54,10 @@ void MainPresenter::LoadConstants() {
 
 void MainPresenter::ClearResults() {
     session.ClearResults();
+    // A connection result belongs to the member last calculated; until the next Calculate
+    // there is none.
+    conn.ResultsChanged();
+    form.tabEnabled[kTabConnections] = false;
 }
 
 void MainPresenter::SetMemTypeInfo(MemberKind kind) {
@@ -131,9 +135,6 @@ void MainPresenter::RestoreFormValues() {
     code.form.windVerified = true;
     code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
     member.RestoreBoxes();
-    // Whether or not the height's leave rule runs below, a file's height gets the box's limits,
-    // so the window and the command line check the same member.
-    member.HoldHeightToLimits();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);
 
@@ -309,10 +310,10 @@ void MainPresenter::Defaults() {
 }
 
 void MainPresenter::SettingsClosed() {
-    if (s.SettingsChanged && session.checkTable.rowCount() > 0) session.checkTable.clear();
+    if (s.SettingsChanged) ClearResults();
     if (s.SettingsChanged) member.ShowConstants();
     try {
-        session.lists.FillProductList();
+        session.lists.RefillKeepingTicks();
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - Defaults"),
                  QString::fromUtf8(e.what()));

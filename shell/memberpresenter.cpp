@@ -31,10 +31,7 @@ QString MaxMessage(const QString& limit) {
 MemberPresenter::MemberPresenter(MainPresenter& main) : main_(main), s(main.s) {}
 
 const QStringList& MemberPresenter::DurationFactors() {
-    static const QStringList f{QStringLiteral("0.90"), QStringLiteral("1.00"),
-                               QStringLiteral("1.15"), QStringLiteral("1.25"),
-                               QStringLiteral("1.33"), QStringLiteral("1.60")};
-    return f;
+    return DurationFactorTexts();
 }
 
 void MemberPresenter::FillDurationLists() {
@@ -137,33 +134,6 @@ void MemberPresenter::RestoreBoxes() {
     }
     form.cboCDComp = FormatFixed(s.CompressionDurationFactor, 2);
     form.cboCDBend = FormatFixed(s.BendingDurationFactor, 2);
-}
-
-void MemberPresenter::HoldHeightToLimits() {
-    const MemberKind t = s.member.MemberType;
-    const bool header = t == MemberKind::Header;
-    if (!header && !IsColumnOrStud(t)) return;
-    const double h = s.member.Height;
-    if (h == 0) return;
-    const QString minText = header ? QStringLiteral("1") : QStringLiteral("4");
-    const QString maxText = header ? QStringLiteral("30") : QStringLiteral("60");
-    QString limit;
-    if (h < (header ? 1 : 4)) {
-        main_.msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), MinMessage(minText));
-        limit = minText;
-    } else if (h > (header ? 30 : 60)) {
-        main_.msg.show(MsgIcon::Critical, QStringLiteral("Invalid Entry"), MaxMessage(maxText));
-        limit = maxText;
-    } else {
-        return;
-    }
-    s.member.Height = s.member.Span = ResetBox(Box::ColHeight, form.txtColHeight, limit);
-    if (IsColumnOrStud(t)) {
-        s.UnbracedLengthWidth = std::min(s.UnbracedLengthWidth, s.member.Height);
-        s.UnbracedLengthDepth = std::min(s.UnbracedLengthDepth, s.member.Height);
-        form.txtULengthb = NumText(s.UnbracedLengthWidth);
-        form.txtULengthd = NumText(s.UnbracedLengthDepth);
-    }
 }
 
 void MemberPresenter::Refuse(Box box, const LengthError& e) {

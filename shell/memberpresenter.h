@@ -69,10 +69,6 @@ class MemberPresenter {
     void PositionSizeLabels();
     /// The boxes from the design state after a design file was read.
     void RestoreBoxes();
-    /// A read height beyond what the height box takes is reset to the limit, with the box's
-    /// message, and the unbraced lengths follow it. A height of zero was never entered and
-    /// stays.
-    void HoldHeightToLimits();
 
     /// A box receives the focus: remembers the texts the leave rules compare with.
     void EnterBox(Box box);

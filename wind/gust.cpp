@@ -2,7 +2,8 @@
 
 namespace plx {
 
-double LookupGust(Database& db, const DesignState& s, Messages& msg, const QString& code) {
+std::optional<double> LookupGust(Database& db, const DesignState& s, Messages& msg,
+                                 const QString& code) {
     // Keys are compared without regard to case, as the catalogue's engine did.
     auto row = db.first(QStringLiteral("SELECT * FROM Gust_Values WHERE TRIM(BuildingCode) = ? "
                                        "COLLATE NOCASE AND ExposureType = ? COLLATE NOCASE AND ? "
@@ -11,7 +12,7 @@ double LookupGust(Database& db, const DesignState& s, Messages& msg, const QStri
     if (!row) {
         msg.show(MsgIcon::Information, QStringLiteral("Error"),
                  QStringLiteral("Gust COULD NOT be determined."));
-        return 0;
+        return std::nullopt;
     }
     const double gust = row->num(QStringLiteral("Gust"));
     if (code == QLatin1String("ASCE"))
@@ -20,9 +21,10 @@ double LookupGust(Database& db, const DesignState& s, Messages& msg, const QStri
     return gust;
 }
 
-double UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg) {
-    return LookupGust(db, s, msg, QStringLiteral("UBC")) * 0.8 * s.BasicWindSpeed *
-           s.ImportanceFactor;
+std::optional<double> UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg) {
+    const auto ce = LookupGust(db, s, msg, QStringLiteral("UBC"));
+    if (!ce) return std::nullopt;
+    return *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;
 }
 
 }  // namespace plx

@@ -3,6 +3,7 @@
 /// combined coefficient Ce, by exposure and mean roof height.
 
 #include <QString>
+#include <optional>
 
 #include "catalogue/database.h"
 #include "design/designstate.h"
@@ -11,10 +12,13 @@
 namespace plx {
 
 /// `code` is "ASCE" or "UBC"; reads ExposureType and RoofHeight. No row: the message
-/// "Gust COULD NOT be determined." and 0. "ASCE" rows are interpolated inside their range.
-double LookupGust(Database& db, const DesignState& s, Messages& msg, const QString& code);
+/// "Gust COULD NOT be determined." and nothing; no wind load can be derived then. "ASCE" rows
+/// are interpolated inside their range.
+std::optional<double> LookupGust(Database& db, const DesignState& s, Messages& msg,
+                                 const QString& code);
 
-/// The deflection pressure of a UBC design: Ce x 0.8 x qs x importance.
-double UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg);
+/// The deflection pressure of a UBC design: Ce x 0.8 x qs x importance; nothing when the gust
+/// cannot be determined.
+std::optional<double> UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg);
 
 }  // namespace plx

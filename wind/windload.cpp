@@ -77,7 +77,7 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
                                bool& pressureCalcNeeded) {
     TakeWindSpan(s);
     if (!Complete(s)) return WindOutcome::Incomplete;
-    double kz = 0;
+    std::optional<double> kz;
     try {
         kz = LookupGust(db, s, msg, QStringLiteral("ASCE"));
     } catch (const std::exception& e) {
@@ -90,6 +90,9 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
                  QStringLiteral("This program will only analyze walls with heights up to 60'."));
         return WindOutcome::Constraint;
     }
+    // Without the exposure coefficient the inputs are incomplete: a pressure of 0 raised to
+    // the minimum would pass members the code's wind would fail.
+    if (!kz) return WindOutcome::NoGust;
     const double v = s.BasicWindSpeed, i = s.ImportanceFactor;
     const double gcp =
         ExternalPressureCoefficient(EffectiveWindArea(s.WindSpan, s.member.TributaryWidth));
@@ -97,7 +100,7 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
         // Kd 0.85 and Kzt 1; 0.18 is the internal pressure coefficient of an enclosed building.
         const double kd = 0.85, kzt = 1;
         s.WindLoad =
-            RoundHalfEven(std::fabs(0.00256 * kd * kzt * kz * v * v * i * (gcp - 0.18)), 1);
+            RoundHalfEven(std::fabs(0.00256 * kd * kzt * *kz * v * v * i * (gcp - 0.18)), 1);
         pressureCalcNeeded = false;
     }
     WriteBack(s, boxes, true);
@@ -108,13 +111,12 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
     TakeWindSpan(s);
     if (!Complete(s)) return WindOutcome::Incomplete;
     try {
+        const auto ce = LookupGust(db, s, msg, QStringLiteral("UBC"));
+        if (!ce) return WindOutcome::NoGust;
         s.PressureCoefficient = UbcPressureCoefficient(s.WindSpan * s.member.TributaryWidth);
-        s.DeflectionPressure = LookupGust(db, s, msg, QStringLiteral("UBC")) * 0.8 *
-                               s.BasicWindSpeed * s.ImportanceFactor;
+        s.DeflectionPressure = *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;
         s.WindLoad =
-            RoundHalfEven(LookupGust(db, s, msg, QStringLiteral("UBC")) * s.PressureCoefficient *
-                              s.BasicWindSpeed * s.ImportanceFactor,
-                          1);
+            RoundHalfEven(*ce * s.PressureCoefficient * s.BasicWindSpeed * s.ImportanceFactor, 1);
         WriteBack(s, boxes, false);
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - VerifyRequiredDataUBC"),

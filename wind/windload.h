@@ -27,6 +27,7 @@ enum class WindOutcome {
     Derived,     // inputs complete, results written
     Incomplete,  // an input is missing or not above zero; nothing written
     Constraint,  // mean roof height above 60 ft ("Program Constraint"); nothing written
+    NoGust,      // no gust coefficient for the exposure and height; nothing written
     Failed,      // a database failure, reported; nothing more written
 };
 

@@ -71,6 +71,11 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
     lblTest->setObjectName(QStringLiteral("lblTest"));
     lblTest->setAlignment(Qt::AlignCenter);
     lblTest->setMinimumSize(180, 28);
+    lblTestValues = new QLabel;
+    lblTestValues->setObjectName(QStringLiteral("lblTestValues"));
+    lblNailQtyNote = new QLabel;
+    lblNailQtyNote->setObjectName(QStringLiteral("lblNailQtyNote"));
+    lblNailQtyNote->setWordWrap(true);
 
     auto* nails = new QGroupBox(QStringLiteral("Nail Information"));
     {
@@ -84,6 +89,7 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
         l->addRow(where);
         l->addRow(QStringLiteral("Nail Size:"), cboNailSize);
         l->addRow(QStringLiteral("Nails per Ply:"), cboNailQty);
+        l->addRow(lblNailQtyNote);
     }
     auto* hardware = new QGroupBox(QStringLiteral("Supplemental Hardware"));
     {
@@ -105,6 +111,7 @@ ConnectionsTab::ConnectionsTab(QWidget* parent) : QWidget(parent) {
         auto* l = new QHBoxLayout(test);
         l->addWidget(cmdTest);
         l->addStretch();
+        l->addWidget(lblTestValues);
         l->addWidget(lblTest);
     }
     auto* top = new QHBoxLayout;
@@ -139,6 +146,9 @@ void ConnectionsTab::mirror(const ConnectionsForm& f, MemberKind kind, const QSt
     // End grain nailing is offered for studs only.
     optNailLoc[1]->setVisible(kind == MemberKind::Stud);
     lblTest->setText(f.lblTest);
+    lblTestValues->setText(f.lblTestValues);
+    lblNailQtyNote->setText(f.lblNailQtyNote);
+    lblNailQtyNote->setVisible(!f.lblNailQtyNote.isEmpty());
     const char* colour = f.lblTest == QLatin1String("PASSED")   ? "#00d000"
                          : f.lblTest == QLatin1String("FAILED") ? "#ff2020"
                                                                 : "white";

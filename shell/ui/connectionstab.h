@@ -26,7 +26,7 @@ class ConnectionsTab : public QWidget {
     QComboBox *cboNailSize, *cboNailQty, *cboSuppHW, *cboSHWQty;
     QCheckBox* chkSHW;
     QFrame* fraSHW;  // the hardware boxes
-    QLabel *lblSuppInfo, *lblTest;
+    QLabel *lblSuppInfo, *lblTest, *lblTestValues, *lblNailQtyNote;
     QPushButton* cmdTest;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/ui/winddialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -368,9 +369,14 @@ bool WindDialog::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            // "Finished" itself asks the box first (the click must not close past it).
+            // "Finished" itself asks the box first (the click must not close past it). Opening
+            // the list takes the focus away too, to the list itself or to no widget at all:
+            // that is entering the box, not leaving it.
             QWidget* next = QApplication::focusWidget();
-            if (next != cmdFinished) run([this] { p_.LeaveOccupancy(); });
+            const bool listOpening = cboOccupancy->view()->isVisible() || !next ||
+                                     cboOccupancy->view()->isAncestorOf(next) ||
+                                     next == cboOccupancy->view();
+            if (next != cmdFinished && !listOpening) run([this] { p_.LeaveOccupancy(); });
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -205,6 +205,22 @@ TEST(HeaderCheck, SquareSectionTakesNoStabilityReduction) {
     EXPECT_EQ(RunHeader(s)[0], "|Bi-Axial|~|0.21|~|1|~|21%|~|Passed|");
 }
 
+TEST(HeaderCheck, NoBiAxialPassAtOrPastTheBucklingStress) {
+    // The square section above with E = 1.9e5: FbE = 3054.018 < Fb* = 3074.318 (CL = 1).
+    // 378 plf: fb1 = 3099.490 > FbE, fb1/Fb1' = 1.0082 within the tolerance; the interaction
+    // 3099.49/3074.32 + 81.997/(5297.29 x (1 - (3099.49/3054.02)^2)) = 0.49 only because its
+    // denominator is negative.
+    TestDesign s = EdgeHeader();
+    s.member.Span = 6;
+    s.member.VerticalLoad = 378;
+    s.member.Width = 3.5;
+    s.member.Plies = 1;
+    s.member.Depth = 3.5;
+    s.WindLoadPLF = 10;
+    s.product.ModElas = 1.9e5;
+    EXPECT_EQ(RunHeader(s)[0], "|Bi-Axial|~|0.49|~|1|~|49%|~|Failed|");
+}
+
 TEST(HeaderCheck, BiAxialRatioAboveTheToleranceStandsBelowItTheInteractionReplacesIt) {
     // Plank-wise 3.5" x 12" (size factor 1, Fb* = Fb1' = 2800), 7.75 ft opening -> L = 8:
     // fb1 = 72 x (VL x 64 / 8) / (3.5 x 144) = VL x 8 / 7; FbE = 6143.79; Fb2' = 4659.33;

@@ -91,32 +91,36 @@ TEST_F(LoadTables, BisectionEqualsFullScan) {
     EXPECT_GT(between, compared / 4);
 }
 
-// A multi-ply column buckling across its plies takes the factor 0.6 only up to the height
-// where the depth starts to govern: it can fail in compression at the lower heights and pass
-// above. The table's answer is the height below the first failure, never one beyond it.
-TEST_F(LoadTables, FirstFailureBoundsTheHeightWhenTheBuiltUpFactorLifts) {
+// A multi-ply column's slenderness governs across its plies up to one height and along its
+// depth above it; the compression capacity must not lift there (it once jumped when the
+// built-up factor was dropped with the axis). So no height passes above a failure, and the
+// bisection finds the scan's answer.
+TEST_F(LoadTables, NoMultiPlyColumnPassesAgainAboveAFailure) {
     member(MemberKind::Column, 0);
     s.UnbracedLengthWidth = 10;
     const QList<LoadTableSize> sizes = LoadTableSizes(*db, MemberKind::Column, {});
-    int found = 0;
+    int axisChanges = 0;
     for (const LoadTableSize& size : sizes) {
         if (size.plies < 2) continue;
         for (double load : {4000.0, 9000.0, 16000.0, 25000.0}) {
             CellDesign cell(s, size, TableQuantity::Load, load);
             const auto [lo, hi] = HeightRange(MemberKind::Column);
             std::vector<bool> pass;
-            for (int h = lo; h <= hi; ++h) pass.push_back(cell.passes(h));
-            // A failure followed by a pass further up.
+            bool across = false, along = false;
+            for (int h = lo; h <= hi; ++h) {
+                pass.push_back(cell.passes(h));
+                (cell.acrossPlies() ? across : along) = true;
+            }
+            if (across && along) ++axisChanges;
             auto firstFail = std::find(pass.begin(), pass.end(), false);
-            if (firstFail == pass.end() || std::find(firstFail, pass.end(), true) == pass.end())
-                continue;
-            ++found;
+            EXPECT_EQ(std::find(firstFail, pass.end(), true), pass.end())
+                << size.description().toStdString() << " load " << load;
             const int expected = lo + static_cast<int>(firstFail - pass.begin()) - 1;
             EXPECT_EQ(TallestPassing(cell, lo, hi), expected < lo ? -1 : expected)
                 << size.description().toStdString() << " load " << load;
         }
     }
-    EXPECT_GT(found, 0) << "no size of the catalogue passes again above a failure";
+    EXPECT_GT(axisChanges, 0) << "no size of the catalogue changes its governing axis";
 }
 
 TEST_F(LoadTables, ColumnsAndProductsAreRead) {

@@ -349,28 +349,80 @@ TEST(MemberCheck, TieBetweenSlendernessesGoesToDepthWithoutBuiltUpFactor) {
     EXPECT_EQ(s.work.lambdaB, 34.0);
     EXPECT_EQ(s.work.lambdaD, 34.0);
     EXPECT_EQ(run.table.cell(3, 1), "Slenderness (DEPTH)");
-    EXPECT_EQ(s.KF, 1.0);  // two plies, but not buckling across them
+    // The depth governs the slenderness row, but across the two plies the same slenderness
+    // with Kf 0.6 is the weaker axis: Cp 0.6 x 0.1390 = 0.0834 -> 0.08 (depth alone 0.14).
+    EXPECT_EQ(s.KF, 0.6);
+    EXPECT_NEAR(s.work.Fpc, 0.08 * 5120, 1e-9);
 }
 
-TEST(MemberCheck, BuiltUpFactorOnlyForSeveralPliesBucklingAcrossThem) {
+TEST(MemberCheck, SeveralPliesTakeTheWeakerOfBothBucklingAxes) {
+    // Fc* = 3200 x 1.6 = 5120, KcE 0.418, c 0.9, E 2e6. Cp about the width takes Kf 0.6
+    // with lb, about the depth Kf 1 with ld; a multi-ply member takes the smaller.
     struct Case {
         qint16 plies;
-        double width, unbraced;
-        double kf;
+        double width, depth, height, unbraced;
+        double kf, cp;
     } cases[] = {
-        {3, 1.75, 10, 0.6},  // lb 22.9 > ld 17.2
-        {1, 5.25, 10, 1.0},  // same section in one piece
-        {3, 1.75, 5, 1.0},   // lb 11.4 < ld 17.2
+        // lb 22.9 > ld 17.2: the width governs and is the weaker (0.1798 against 0.5025)
+        {3, 1.75, 11.875, 20, 10, 0.6, 0.18},
+        // one piece never takes Kf 0.6: about the width 0.2997
+        {1, 5.25, 11.875, 20, 10, 1.0, 0.30},
+        // lb 11.4 < ld 17.2, yet across the plies 0.6 x 0.8334 = 0.50002 < 0.50252 about the
+        // depth: Kf 0.6, though both round to 0.50
+        {3, 1.75, 11.875, 20, 5, 0.6, 0.50},
+        // ld 18.7 > lb 18.3 (the depth governs the row): across the plies 0.2707 < 0.4318
+        {3, 1.75, 9.25, 17, 8, 0.6, 0.27},
+        // ld 58.3 >> lb 13.7: the depth itself is the weaker axis (0.0478 < 0.4214), Kf 1
+        {2, 1.75, 3.5, 20, 4, 1.0, 0.05},
     };
     for (const Case& c : cases) {
         TestDesign s = Column();
         s.member.Plies = c.plies;
         s.member.Width = c.width;
+        s.member.Depth = c.depth;
+        s.member.Height = s.member.Span = c.height;
         s.UnbracedLengthWidth = c.unbraced;
         s.KF = 0.25;
         Checked run(s);
-        EXPECT_EQ(s.KF, c.kf) << c.plies << " " << c.unbraced;
+        EXPECT_EQ(s.KF, c.kf) << c.plies << " x " << c.depth << " at " << c.height;
+        EXPECT_NEAR(s.work.Fpc, c.cp * 5120, 1e-9) << c.plies << " x " << c.depth;
     }
+}
+
+TEST(MemberCheck, ATallerMultiPlyColumnNeverGainsCapacity) {
+    // Three 1.75" x 9.25" plies braced at 8 ft across them, 70000 lbs: the depth's
+    // slenderness overtakes the width's at 17 ft, where the depth alone would allow
+    // 106,915 lbs. Across the plies it stays Cp 0.27: 5.25 x 9.25 x 0.27 x 5120 = 67,133.
+    double before = 1e300;
+    for (int feet = 8; feet <= 40; ++feet) {
+        TestDesign s = Column();
+        s.member.Depth = 9.25;
+        s.member.Height = s.member.Span = feet;
+        s.member.AxialLoad = 70000;
+        s.member.TributaryWidth = 1;
+        s.WindLoad = 5;
+        s.UnbracedLengthWidth = 8;
+        Checked run(s);
+        const double allowed = s.work.Fpc * 5.25 * 9.25;
+        EXPECT_LE(allowed, before) << feet << " ft";
+        if (feet >= 16 && feet <= 18) EXPECT_EQ(run.table.cell(4, 3), "67133") << feet << " ft";
+        before = allowed;
+    }
+}
+
+TEST(MemberCheck, NoCombinedPassAtOrPastTheBucklingStress) {
+    // One 1.75" x 5.5" stud, 10 ft, 16" spacing, 5 psf: ld = 18.545, FcE1 = 2430.70 psi.
+    // At 32500 lbs fc = 3376.62 > FcE1: the interaction's denominator is negative and its
+    // ratio reads 0.05, yet the load is past the Euler stress in the bending plane.
+    TestDesign s = Stud();
+    s.member.Depth = 5.5;
+    s.member.Height = s.member.Span = 10;
+    s.UnbracedLengthWidth = 1;
+    s.WindLoad = 5;
+    s.member.AxialLoad = 32500;
+    Checked run(s);
+    EXPECT_GT(s.work.fc, s.work.FcE1);
+    EXPECT_EQ(run.rows()[5], "|Combined Bending & Compression|~|0.05|~|1|~|5%|~|Failed|");
 }
 
 TEST(MemberCheck, ZeroWindGivesSpanRatio999) {

@@ -352,13 +352,21 @@ TEST_F(DesignFile, DurationFactorsKeepTwoDecimals) {
     EXPECT_EQ(back.CompressionDurationFactor, 1.6);
     EXPECT_EQ(back.BendingDurationFactor, 1.15);
 
-    // a hand-edited value goes through the same two-decimal format
+    // a hand-edited value goes through the same two-decimal format, and must then be one the
+    // lists offer
     QList<QByteArray> edited = lines;
-    edited[18] = "CompressionDurationFactor=1.666";
+    edited[18] = "CompressionDurationFactor=1.6";
     edited[19] = "BendingDurationFactor=0.9";
     ASSERT_EQ(read(put(Join(edited)), back, xb), QString());
-    EXPECT_EQ(back.CompressionDurationFactor, 1.67);
+    EXPECT_EQ(back.CompressionDurationFactor, 1.6);
     EXPECT_EQ(back.BendingDurationFactor, 0.9);
+    edited[18] = "CompressionDurationFactor=1.596";  // reads as 1.60
+    ASSERT_EQ(read(put(Join(edited)), back, xb), QString());
+    EXPECT_EQ(back.CompressionDurationFactor, 1.6);
+    edited[18] = "CompressionDurationFactor=1.666";  // 1.67: no list offers it
+    EXPECT_EQ(read(put(Join(edited)), back, xb),
+              "Invalid value: line 19 (\"CompressionDurationFactor=1.666\") is not one of the "
+              "duration factors 0.90, 1.00, 1.15, 1.25, 1.33, 1.60.");
 }
 
 TEST_F(DesignFile, Windows1252ProductDescriptionRoundTrips) {
@@ -528,8 +536,10 @@ TEST_F(DesignFile, FailuresNameTheLineAndTheReason) {
          "Type mismatch: line 4 (\"Width=1,75\") is not a number."},
         {"non-number roof height", with(good, 28, "MeanRoofHght=twenty"),
          "Type mismatch: line 28 (\"MeanRoofHght=twenty\") is not a number."},
+        // blanks around the text are dropped first, so nothing is left before the unit
         {"wind speed of the unit only", with(good, 29, "BasicWindSpeed= Mph"),
-         "Type mismatch: line 29 (\"BasicWindSpeed= Mph\") is not a number."},
+         "Invalid procedure call or argument: line 29 (\"BasicWindSpeed= Mph\") is too short "
+         "to end in \" Mph\"."},
         {"integer out of range", with(good, 5, "Plies=40000"),
          "Overflow: line 5 (\"Plies=40000\") is out of range (-32768 to 32767)."},
         {"negative integer out of range", with(good, 15, "ProductTypeID=-32769"),

@@ -71,6 +71,7 @@ TEST_F(ConnectionsWindow, NailsAndHardwareThroughTheWidgets) {
 
     QTest::mouseClick(find<QPushButton>("cmdTest"), Qt::LeftButton);
     EXPECT_EQ(label(), "PASSED");  // 115 x 4 x 3 = 1380 against 720
+    EXPECT_EQ(find<QLabel>("lblTestValues")->text(), "Capacity 1,380 lb \u2265 demand 720 lb");
     EXPECT_TRUE(find<QLabel>("lblTest")->styleSheet().contains("#00d000"));
     shot("10-connection-passed");
     choose("cboNailQty", "1");  // 345
@@ -91,6 +92,12 @@ TEST_F(ConnectionsWindow, NailsAndHardwareThroughTheWidgets) {
     EXPECT_EQ(find<QComboBox>("cboSuppHW")->currentText(), "");
     EXPECT_TRUE(find<QComboBox>("cboNailSize")->isEnabled());
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
+
+    // Another member type: the stud was never checked, so no result and no tab.
+    trigger("actStud");
+    EXPECT_FALSE(find<QTabWidget>("SSTab1")->isTabEnabled(plx::kTabConnections));
+    EXPECT_EQ(label(), "NOT TESTED");
+    EXPECT_EQ(find<QLabel>("lblTestValues")->text(), "");
 }
 
 // Hardware design then plain design, and the reverse: the window shows what each file holds.

@@ -210,6 +210,27 @@ TEST_F(WindWindowTest, ClosingWithMissingInputsAsksAndNoKeepsTheDialog) {
     for (int t = kTabInformation; t <= kTabConnections; ++t) EXPECT_FALSE(tabs->isTabEnabled(t));
 }
 
+TEST_F(WindWindowTest, TheOccupancyListOpensWithoutComplaint) {
+    inDialog(
+        [&](QDialog* d) {
+            auto* occupancy = in<QComboBox>(d, "cboOccupancy");
+            // The first click gives the list the focus and opens it: nothing is chosen yet,
+            // so there is nothing to complain about.
+            QTest::mouseClick(occupancy, Qt::LeftButton);
+            QTest::qWait(50);
+            EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('|').toStdString();
+            occupancy->hidePopup();
+            QTest::qWait(20);
+            EXPECT_TRUE(msg.shown.isEmpty()) << texts().join('|').toStdString();
+            // Leaving it empty for another box is when the choice is missing.
+            typeIn(d, "txtHeight", "20");
+            EXPECT_TRUE(texts().contains("You must choose from the Occupancy Category list."))
+                << texts().join('|').toStdString();
+            msg.answers = {MsgAnswer::Yes};
+        },
+        [&] { QTest::mouseClick(find<QRadioButton>("optIBC"), Qt::LeftButton); });
+}
+
 TEST_F(WindWindowTest, StudWidthLimitAndHurricaneImportance) {
     trigger("actStud");
     inDialog(

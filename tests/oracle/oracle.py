@@ -227,10 +227,22 @@ def member_rows(st, msgs):
         Fcs = p["CompPar"] * st["cdcomp"] * c["WSF"] * c["TEMP"]
         FcE = div(st["kce"] * E, work["lam"] ** 2)
         work["FcE1"] = div(st["kce"] * E, work["ld"] ** 2)
-        kf = 0.6 if (work["lb"] > work["ld"] and st["plies"] > 1) else 1.0
-        alpha = div(FcE, Fcs)
-        A = div(1 + alpha, 2 * st["c"])
-        Cp = dround(kf * (A - sqrt(A ** 2 - div(alpha, st["c"]))), 2)
+        across = work["lb"] > work["ld"]
+        kf = 0.6 if (across and st["plies"] > 1) else 1.0
+
+        def stability(fce, k):
+            alpha = div(fce, Fcs)
+            A = div(1 + alpha, 2 * st["c"])
+            return k * (A - sqrt(A ** 2 - div(alpha, st["c"])))
+
+        cp = stability(FcE, kf)
+        if st["plies"] > 1:
+            # Several plies: the other axis too, taken only when strictly weaker.
+            other_kf = 1.0 if across else 0.6
+            other = stability(div(st["kce"] * E, (work["ld"] if across else work["lb"]) ** 2), other_kf)
+            if other < cp:
+                cp, kf = other, other_kf
+        Cp = dround(cp, 2)
         work["Fpc"] = Cp * Fcs
         allow = b * d * work["Fpc"]
         work["fc"] = st["axial"] / (b * d)
@@ -247,7 +259,8 @@ def member_rows(st, msgs):
     def combined():
         fc, Fpc, fb, Fpb, FcE1 = work["fc"], work["Fpc"], work["fb"], work["Fpb"], work["FcE1"]
         csi = dround(div(fc, Fpc) ** 2 + div(fb + fc * (1 + 0.234 * div(fc, FcE1)), Fpb * (1 - div(fc, FcE1))), 2)
-        ok = 0 <= csi <= 1.02  # below zero the load is beyond the buckling stress
+        # At or past the buckling stress the interaction's denominator is not positive.
+        ok = fc < FcE1 and 0 <= csi <= 1.02
         rows.append(["Combined Bending & Compression", num_text(csi), "1", pct(csi), "Passed" if ok else "Failed"])
         return ok
 
@@ -299,7 +312,7 @@ def header_rows(st, msgs):
             ratio = div(fb1, Fb1p * st["cdcomp"]) + div(fb2, Fb2p * (1 - div(fb1, FbE) ** 2))
         # Below zero only beyond the critical buckling stress: never a pass.
         rows.append(["Bi-Axial", cell(ratio, 2), "1", cell(ratio * 100, 0) + "%",
-                     verdict(0 <= ratio <= 1.02)])
+                     verdict(fb1 < FbE and 0 <= ratio <= 1.02)])
     except MathFault:
         rows.append(["Bi-Axial", "", "", "", "Failed"])
 

@@ -90,11 +90,10 @@ TEST_F(Settings, DeflectionListsAndOtherBoxes) {
     p->SelectDeflection(DeflGroup::Column, 3, true);
     EXPECT_EQ(defl(DeflGroup::Column).other, "");
     EXPECT_EQ(SelectedItem(defl(DeflGroup::Column)), "360");
+    // A second choice replaces the first: one limit per list, nothing to complain about.
     p->SelectDeflection(DeflGroup::Column, 0, true);
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].text,
-              "You can only have one (1) default deflection.  Please uncheck the other selection "
-              "before continuing.");
+    EXPECT_TRUE(msg.shown.isEmpty());
+    EXPECT_EQ(SelectedItem(defl(DeflGroup::Column)), "120");
 
     struct Case {
         DeflGroup g;
@@ -247,6 +246,25 @@ TEST_F(Settings, RefusedSavesWriteNothing) {
          [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Stud, "."); },
          {"Data Error"},
          "The value \".\" of Stud Deflection is not a number; nothing was saved."},
+        // Values no design can use: every later Calculate would fail on formula errors, or pass
+        // members a standard factor would fail.
+        {"wet service zero",
+         [](SettingsPresenter& p) { p.form.txtWSF = "0"; },
+         {"Data Error"},
+         "The value 0 of Wet Service must be above 0 and at most 1; nothing was saved."},
+        {"temperature above one",
+         [](SettingsPresenter& p) { p.form.txtTempFact = "1.5"; },
+         {"Data Error"},
+         "The value 1.5 of Temperature must be above 0 and at most 1; nothing was saved."},
+        {"deflection ratio beyond L/1200",
+         [](SettingsPresenter& p) { p.OtherChanged(DeflGroup::Stud, "5000"); },
+         {"Data Error"},
+         "The value 5000 of Stud Deflection must be at least 60 and at most 1200; nothing was "
+         "saved."},
+        {"plate value zero",
+         [](SettingsPresenter& p) { p.form.txtPL = "0"; },
+         {"Data Error"},
+         "The value 0 of Plate Value must be above 0 and at most 5000; nothing was saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,7 +291,7 @@ TEST_F(Settings, RefusedSavesWriteNothing) {
         "BEGIN SELECT RAISE(ABORT, 'the plate value is locked'); END");
     msg.clear();
     open();
-    p->form.txtBSF = "2";
+    p->form.txtBSF = "0.9";
     EXPECT_FALSE(p->Save());
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Data Error");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "presenterfixture.h"
 #include "shell/mainpresenter.h"
@@ -171,9 +172,36 @@ TEST_F(Connections, DeepMembersOfferNoNailsAndStaleQuantitiesAreDropped) {
     p->SelectTab(kTabConnections);
     EXPECT_TRUE(f().nailQtyList.isEmpty());
     EXPECT_EQ(f().cboNailQty, "");
+    EXPECT_EQ(f().lblNailQtyNote,
+              "A 11.875\" deep column takes no nails per ply: use supplemental hardware.");
     p->conn.Test();
     EXPECT_EQ(f().lblTest, "FAILED");
     EXPECT_EQ(p->conn.lastResult->capacity, 0);
+    EXPECT_EQ(f().lblTestValues, "Capacity 0 lb < demand 720 lb");
+}
+
+TEST_F(Connections, NoResultOutlivesTheMemberItWasFor) {
+    // Each of these changes the member the last test was for: the tab closes, NOT TESTED.
+    const struct {
+        const char* name;
+        std::function<void(plx::MainPresenter&)> change;
+    } cases[] = {
+        {"member switch", [](plx::MainPresenter& m) { m.ChooseMemberType(MemberKind::Stud); }},
+        {"design opened", [](plx::MainPresenter& m) { m.OpenDesign(kSample, true); }},
+        {"back to the inputs", [](plx::MainPresenter& m) { m.SelectTab(kTabInformation); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openAndCalculate(kSample);
+        p->conn.Test();
+        ASSERT_EQ(f().lblTest, "PASSED");
+        EXPECT_EQ(f().lblTestValues, "Capacity 1,380 lb \u2265 demand 720 lb");
+        c.change(*p);
+        EXPECT_EQ(f().lblTest, "NOT TESTED");
+        EXPECT_EQ(f().lblTestValues, "");
+        EXPECT_FALSE(p->form.tabEnabled[kTabConnections]);
+        EXPECT_FALSE(p->conn.lastResult.has_value());
+    }
 }
 
 TEST_F(Connections, FailuresAreReportedAndKeepTheLabel) {

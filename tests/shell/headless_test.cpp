@@ -199,6 +199,28 @@ TEST_F(Headless, ImpossibleDesignsAreRefusedNotChecked) {
         {"negative height", with(column, "Height=20", "Height=-20"), "Invalid value: line 3"},
         {"huge unbraced length", with(column, "UnbracedLengthWidth=8", "UnbracedLengthWidth=2e307"),
          "Invalid value: line 17"},
+        // Values no list or box offers: a factor of 100 would turn a failing column into a pass,
+        // and a height beyond the box's limits would check another member than the file states.
+        {"duration factor no list offers",
+         with(column, "CompressionDurationFactor=1.60", "CompressionDurationFactor=100.00"),
+         "Invalid value: line 19 (\"CompressionDurationFactor=100.00\") is not one of the "
+         "duration factors 0.90, 1.00, 1.15, 1.25, 1.33, 1.60."},
+        {"bending factor between two entries",
+         with(column, "BendingDurationFactor=1.60", "BendingDurationFactor=1.5"),
+         "Invalid value: line 20"},
+        {"column above 60 ft",
+         with(with(column, "Height=20", "Height=100"), "UnbracedLengthDepth=20",
+              "UnbracedLengthDepth=100"),
+         "Invalid value: line 3 (\"Height=100\") is outside 4' to 60', the limits of the "
+         "column's height."},
+        {"column below 4 ft",
+         with(with(with(column, "Height=20", "Height=3"), "UnbracedLengthDepth=20",
+                   "UnbracedLengthDepth=3"),
+              "UnbracedLengthWidth=8", "UnbracedLengthWidth=3"),
+         "Invalid value: line 3"},
+        {"header opening above 30 ft", with(header, "Height=", "Height=3"),
+         "Invalid value: line 3 (\"Height=312\") is outside 1' to 30', the limits of the "
+         "header's rough opening."},
     };
     for (const auto& c : cases) {
         const QString path = file("impossible.kpw", c.bytes);
@@ -210,26 +232,6 @@ TEST_F(Headless, ImpossibleDesignsAreRefusedNotChecked) {
             EXPECT_FALSE(r.out.contains("Passed")) << c.name << ": " << r.out.toStdString();
         }
     }
-}
-
-TEST_F(Headless, AHeightBeyondTheBoxIsHeldToItWithTheBoxMessage) {
-    QByteArray text = ReadAll(Example("column-ibc.kpw"));
-    text.replace("Height=20", "Height=100");
-    text.replace("UnbracedLengthDepth=20", "UnbracedLengthDepth=100");
-    Result r = Crv({"--check", file("tall.kpw", text), "--json", "--ini", install.ini});
-    ASSERT_EQ(r.json.size(), 1) << r.err.toStdString();
-    const QJsonArray msgs = r.json[0]["messages"].toArray();
-    ASSERT_FALSE(msgs.isEmpty());
-    EXPECT_EQ(msgs[0].toObject()["text"].toString(),
-              "Maximum input is 60'.  Please re-enter a number less than or equal to 60'.  The "
-              "value will be reset to the maximum allowed.");
-    // checked as the 60 ft column the window would show
-    QByteArray sixty = ReadAll(Example("column-ibc.kpw"));
-    sixty.replace("Height=20", "Height=60");
-    sixty.replace("UnbracedLengthDepth=20", "UnbracedLengthDepth=60");
-    Result same = Crv({"--check", file("sixty.kpw", sixty), "--json", "--ini", install.ini});
-    ASSERT_EQ(same.json.size(), 1);
-    EXPECT_EQ(r.json[0]["rows"], same.json[0]["rows"]);
 }
 
 TEST_F(Headless, NumbersDoNotFollowTheDesktopLocale) {
@@ -381,6 +383,46 @@ TEST_F(Headless, CheckRunsTheConnectionTestWhenTheFileHoldsAChoice) {
     }
 }
 
+TEST_F(Headless, AStatedConnectionTheListsCannotTakeIsIncomplete) {
+    const QByteArray sample = ReadAll(Example("column-ibc.kpw"));
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* why;
+    } cases[] = {
+        // A 1.75" x 9.25" column ply takes at most 5 nails; 100 was cleared and passed unnoticed.
+        {"qty.kpw", QByteArray(sample).replace("NailQTY=4", "NailQTY=100"),
+         "The nail quantity 100 of the design file is not offered for this column (the list "
+         "offers 1 to 5)."},
+        // tested as if it were a nail of the file's value
+        {"bogus.kpw", QByteArray(sample).replace("NailType=16d Common", "NailType=Bogus"),
+         "The nail size \"Bogus\" of the design file is not in the nail list."},
+        {"hardware.kpw",
+         QByteArray(sample)
+                 .replace("NailType=16d Common", "NailType=")
+                 .replace("NailQTY=4", "NailQTY=0") +
+             "SHWValue=9000\r\nSHWNailing=x\r\nSHWManuf=Acme Sky Hook\r\nSHWQty=2\r\n",
+         "The supplemental hardware \"Acme Sky Hook\" of the design file is not offered for "
+         "this column."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name, c.text);
+        Result r = Crv({"--check", path, "--json", "--ini", install.ini});
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        ASSERT_EQ(r.json.size(), 1);
+        EXPECT_TRUE(r.json[0]["all_passed"].toBool());
+        EXPECT_EQ(r.json[0]["verdict"].toString(), "INCOMPLETE");
+        const QJsonObject conn = r.json[0]["connection"].toObject();
+        EXPECT_EQ(conn["result"].toString(), "NOT TESTED");
+        EXPECT_TRUE(conn["capacity"].isNull());
+        ASSERT_FALSE(conn["messages"].toArray().isEmpty());
+        const QJsonObject m = conn["messages"].toArray()[0].toObject();
+        EXPECT_EQ(m["title"].toString(), "Connection Not Tested");
+        EXPECT_TRUE(m["text"].toString().startsWith(c.why)) << m["text"].toString().toStdString();
+    }
+}
+
 TEST_F(Headless, WindDerivesTheLoadFromTheDesignsCodeBeforeChecking) {
     struct {
         const char* file;
@@ -441,6 +483,25 @@ TEST_F(Headless, WindThatCannotBeDerivedIsBadInput) {
         last[1],
         "Are you sure you want to leave IBC?\nNot all of the required information is entered.");
     EXPECT_EQ(last[2], "The building code \"NBC\" has no wind load to derive.");
+    // An exposure without a gust row is an incomplete input, not a wind load of 0 raised to
+    // the 5 psf minimum; the design gets no verdict.
+    const QString noGust =
+        file("e.kpw", QByteArray(text).replace("ExposureType=C", "ExposureType=E"));
+    r = Crv({"--check", "--wind", "--json", "--ini", install.ini, noGust});
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.json.size(), 1) << r.out.toStdString();
+    EXPECT_TRUE(r.json[0]["error"].toBool());
+    EXPECT_FALSE(r.json[0].contains("verdict"));
+    EXPECT_FALSE(r.json[0]["wind"].toObject()["derived"].toBool());
+    EXPECT_EQ(r.json[0]["wind"].toObject()["messages"].toArray()[0].toObject()["text"].toString(),
+              "Gust COULD NOT be determined.");
+    // A blank after the letter still names exposure C.
+    const QString blank =
+        file("blank.kpw", QByteArray(text).replace("ExposureType=C", "ExposureType=C "));
+    r = Crv({"--check", "--wind", "--json", "--ini", install.ini, blank});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_EQ(r.json.size(), 1);
+    EXPECT_DOUBLE_EQ(r.json[0]["wind"].toObject()["wind_load"].toDouble(), 18);
     // --wind belongs to --check.
     EXPECT_EQ(Crv({"--search", Example("column-ibc.kpw"), "--wind"}).exitCode, 2);
 }

@@ -480,3 +480,27 @@ TEST_F(Presenter, OpeningWithoutHardwareLeavesNoHardware) {
     EXPECT_EQ(p->conn.form.cboNailSize, "16d Common");
     EXPECT_EQ(p->conn.form.cboNailQty, "4");
 }
+
+TEST_F(Presenter, SavedDefaultsKeepTheTicksTheListsStillOffer) {
+    SelectionLists& l = p->session.lists;
+    l.tick(l.products, 1, true);
+    l.tick(l.widths, 1, true);
+    l.tick(l.plies, 1, true);
+    l.tick(l.depths, 1, true);
+    auto ticked = [](TickList& list, const char* column) {
+        QStringList v;
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.selected(r)) v << list.cell(r, QString::fromLatin1(column));
+        return v;
+    };
+    const QStringList products = ticked(l.products, "Product_ID"),
+                      widths = ticked(l.widths, "Width_Val"), plies = ticked(l.plies, "Ply_Val"),
+                      depths = ticked(l.depths, "Depth_Val");
+    ASSERT_FALSE(depths.isEmpty());
+    p->s.SettingsChanged = true;  // as a saved settings dialog leaves it
+    p->SettingsClosed();
+    EXPECT_EQ(ticked(l.products, "Product_ID"), products);
+    EXPECT_EQ(ticked(l.widths, "Width_Val"), widths);
+    EXPECT_EQ(ticked(l.plies, "Ply_Val"), plies);
+    EXPECT_EQ(ticked(l.depths, "Depth_Val"), depths);
+}

@@ -27,11 +27,12 @@ TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
     };
     for (const auto& c : cases) {
         s.RoofHeight = c.height;
-        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code), c.gust) << c.code << " " << c.height;
+        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code).value_or(-1), c.gust)
+            << c.code << " " << c.height;
     }
     EXPECT_TRUE(msg.shown.isEmpty());
     s.RoofHeight = 31;
-    EXPECT_EQ(LookupGust(*db, s, msg, "ASCE"), 0);
+    EXPECT_FALSE(LookupGust(*db, s, msg, "ASCE").has_value());
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Error");
     EXPECT_EQ(msg.shown[0].text, "Gust COULD NOT be determined.");
@@ -39,5 +40,5 @@ TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
     s.RoofHeight = 22;
     s.BasicWindSpeed = 20.8;
     s.ImportanceFactor = 1;
-    EXPECT_DOUBLE_EQ(UbcDeflectionPressure(*db, s, msg), 1.19 * 0.8 * 20.8 * 1);
+    EXPECT_DOUBLE_EQ(UbcDeflectionPressure(*db, s, msg).value_or(-1), 1.19 * 0.8 * 20.8 * 1);
 }

@@ -186,24 +186,26 @@ TEST_F(WindLoad, TypedLoadSurvivesWhenNoRecalculationIsNeeded) {
     EXPECT_EQ(boxes.order.size(), 5);
 }
 
-TEST_F(WindLoad, MissingGustRowGivesItsMessageAndTheComputationGoesOn) {
+TEST_F(WindLoad, AMissingGustRowDerivesNothing) {
     // An exposure no row has, and one that would change the statement if it were pasted in.
+    // Without the coefficient no load is the code's: a 0 raised to the 5 psf minimum would
+    // pass what the code's wind fails. Nothing is written.
     for (const char* exposure : {"X", "B' OR '1'='1"}) {
         DesignState s = Ibc();
         s.wind.ExposureType = exposure;
         s.WindLoad = 33;
+        s.DeflectionPressure = 23.1;
         msg.clear();
         bool needed = true;
-        EXPECT_EQ(VerifyRequiredData(*db, s, msg, boxes, needed), WindOutcome::Derived);
-        EXPECT_EQ(s.WindLoad, 0);
+        EXPECT_EQ(VerifyRequiredData(*db, s, msg, boxes, needed), WindOutcome::NoGust);
+        EXPECT_EQ(s.WindLoad, 33);
         ASSERT_EQ(msg.shown.size(), 1);
         EXPECT_EQ(msg.shown[0].text, "Gust COULD NOT be determined.");
         msg.clear();
-        s.WindLoad = 33;
-        EXPECT_EQ(VerifyRequiredDataUBC(*db, s, msg, boxes), WindOutcome::Derived);
-        EXPECT_EQ(s.WindLoad, 0);
-        EXPECT_EQ(s.DeflectionPressure, 0);
-        EXPECT_EQ(msg.shown.size(), 2);  // once per lookup
+        EXPECT_EQ(VerifyRequiredDataUBC(*db, s, msg, boxes), WindOutcome::NoGust);
+        EXPECT_EQ(s.WindLoad, 33);
+        EXPECT_EQ(s.DeflectionPressure, 23.1);
+        EXPECT_EQ(msg.shown.size(), 1);
     }
 }
 
