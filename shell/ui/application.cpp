@@ -369,6 +369,8 @@ int RunApplication(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CrvPlx"));
+    // The desktop matches the window to its entry (name, icon) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.corvane.Pillarix"));
     return RunWindow(app, cl);
 }
 
