@@ -8,6 +8,7 @@
 
 #include "benchdesign.h"
 #include "catalogue/constants.h"
+#include "engine/kernel.h"
 #include "engine/loadtable.h"
 #include "engine/membercheck.h"
 
@@ -49,24 +50,21 @@ DesignState SizedColumn() {
 
 const LoadTableRequest kFourWinds{TableQuantity::Wind, {15, 20, 25, 30}, {}, false};
 
+Section SectionOf(const DesignState& s) {
+    return BuildSection(s.product, s.member.Width, s.member.Plies, s.member.Depth);
+}
+
 void BM_CheckMemberWithoutRows(benchmark::State& state) {
-    DesignState s = SizedColumn();
-    CheckWorking work;
-    CheckTable table;
-    RecordingMessages msg;
-    for (auto _ : state) benchmark::DoNotOptimize(CheckMember(s, work, table, msg, false));
+    const DesignState s = SizedColumn();
+    const Section section = SectionOf(s);
+    for (auto _ : state) benchmark::DoNotOptimize(Check(s, section, false).passed);
 }
 BENCHMARK(BM_CheckMemberWithoutRows);
 
 void BM_CheckMemberWithRows(benchmark::State& state) {
-    DesignState s = SizedColumn();
-    CheckWorking work;
-    CheckTable table;
-    RecordingMessages msg;
-    for (auto _ : state) {
-        table.clear();
-        benchmark::DoNotOptimize(CheckMember(s, work, table, msg, true));
-    }
+    const DesignState s = SizedColumn();
+    const Section section = SectionOf(s);
+    for (auto _ : state) benchmark::DoNotOptimize(Check(s, section, true).rows.size());
 }
 BENCHMARK(BM_CheckMemberWithRows);
 

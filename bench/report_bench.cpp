@@ -57,6 +57,7 @@ struct Fixture {
         t.cboNailSize = QStringLiteral("16d Common");
         t.lblTest = QStringLiteral("PASSED");
         src.pictureDir = QStringLiteral(PLX_INSTALL_TREE "/Pictures");
+        src.basisFile = QStringLiteral(PLX_INSTALL_TREE "/Docs/BasisOfDesign.txt");
         src.appTitle = QStringLiteral("Corvane Pillarix");
         src.version = QStringLiteral("1.0.0");
         src.printedAt = QDateTime::currentDateTime();

@@ -11,6 +11,7 @@
 #include "catalogue/lookups.h"
 #include "catalogue/selection.h"
 #include "engine/headercheck.h"
+#include "engine/kernel.h"
 #include "engine/membercheck.h"
 #include "engine/search.h"
 #include "units/numbers.h"
@@ -133,8 +134,11 @@ void BM_SearchLiteral(benchmark::State& state) {
                         QString code = "NA";
                         if (!f.db->query(sizeSql).isEmpty()) {
                             s.product = loaded;
-                            ApplySquareSectionRule(s);
-                            passed = CheckMember(s, f.work, f.table, f.msg, false);
+                            passed = Check(s,
+                                           BuildSection(loaded, s.member.Width, s.member.Plies,
+                                                        s.member.Depth),
+                                           false)
+                                         .passed;
                             code = passed ? "Y" : "X";
                         }
                         const double section = s.member.TotalWidth * s.member.Depth;
@@ -171,11 +175,8 @@ void BM_CheckMember(benchmark::State& state) {
     s.member.Width = 1.75;
     s.member.Plies = 3;
     s.member.Depth = 9.5;
-    CheckTable table;
-    for (auto _ : state) {
-        table.clear();
-        benchmark::DoNotOptimize(CheckMember(s, f.work, table, f.msg, true));
-    }
+    const Section section = BuildSection(s.product, s.member.Width, s.member.Plies, s.member.Depth);
+    for (auto _ : state) benchmark::DoNotOptimize(Check(s, section, true).rows.size());
 }
 BENCHMARK(BM_CheckMember);
 
@@ -189,11 +190,8 @@ void BM_CheckHeader(benchmark::State& state) {
     s.member.Width = 1.75;
     s.member.Plies = 3;
     s.member.Depth = 11.5;
-    CheckTable table;
-    for (auto _ : state) {
-        table.clear();
-        benchmark::DoNotOptimize(CheckHeader(s, f.work, table, f.msg));
-    }
+    const Section section = BuildSection(s.product, s.member.Width, s.member.Plies, s.member.Depth);
+    for (auto _ : state) benchmark::DoNotOptimize(Check(s, section, true).rows.size());
 }
 BENCHMARK(BM_CheckHeader);
 

@@ -4,18 +4,6 @@
 
 namespace plx {
 
-void ApplySquareSectionRule(DesignState& s) {
-    const MemberData& m = s.member;
-    if (m.Depth != m.Width * m.Plies) return;
-    ProductSpec& p = s.product;
-    double fb = std::min(p.FlexStress, p.PlankFlexStress);
-    p.FlexStress = p.PlankFlexStress = fb;
-    double fv = std::min(p.HorizShr, p.PlankHorizShr);
-    p.HorizShr = p.PlankHorizShr = fv;
-    double cp = std::min(p.CompPerpPar, p.PlankCompPerp);
-    p.CompPerpPar = p.PlankCompPerp = cp;
-}
-
 MemberKind MemberKindFromLetter(const QString& letter) {
     const QString t = letter.toUpper();
     if (t == QLatin1String("C")) return MemberKind::Column;

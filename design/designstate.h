@@ -135,7 +135,4 @@ struct DesignState {
     qint16 WindLoadOverridden = 0;
 };
 
-/// When Depth equals Width x Plies exactly, each edge/plank pair of values takes the smaller.
-void ApplySquareSectionRule(DesignState& s);
-
 }  // namespace plx

@@ -2,10 +2,12 @@
 /// What the column, stud and header checks share: the tolerance on a check's ratio, the rows
 /// they append, and the working values one check of a run leaves for the checks after it.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 
-#include "units/itemtext.h"
+#include "units/checkcell.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -39,16 +41,59 @@ inline QString VerdictText(bool passed) {
     return passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
 }
 
-/// A check row: name, design value, control value, percentage, verdict.
-inline QString CheckRowText(const QString& name, const QString& design, const QString& control,
-                            const QString& percent, bool passed) {
-    return ItemText({name, design, control, percent, VerdictText(passed)});
+/// Which check a row reports.
+enum class CheckKind {
+    Bending,
+    Deflection,
+    Shear,
+    Slenderness,
+    Compression,
+    Combined,
+    BiAxial,
+    VerticalDeflection,
+    LateralDeflection,
+    HeaderShear,
+    BearingLength,
+    UnbracedLength,
+    Other,  // a row given as texts
+};
+
+/// One row of the check table as data: the check, its first cell's text, the three number
+/// cells with the rules that show them, and the verdict. `computed` is false for a check that
+/// stopped on an impossible value; its cells are then empty.
+struct CheckRowResult {
+    CheckKind kind = CheckKind::Other;
+    QString name;
+    CheckCell design, control, percent;
+    bool passed = false;
+    bool computed = true;
+
+    /// The five cell texts: name, design, control, percentage, "Passed"/"Failed".
+    QStringList cells() const {
+        return {name, CellText(design), CellText(control), CellText(percent), VerdictText(passed)};
+    }
+};
+
+/// A computed row. Every number must be finite: a value that is not is a formula error of
+/// the check (MathError), never a cell.
+inline CheckRowResult Row(CheckKind kind, const QString& name, const CheckCell& design,
+                          const CheckCell& control, const CheckCell& percent, bool passed) {
+    for (const CheckCell* c : {&design, &control, &percent}) {
+        if (c->form == CheckCell::Form::Empty || c->form == CheckCell::Form::Text) continue;
+        const double shown =
+            c->form == CheckCell::Form::RatioPercent ? 100 * RoundHalfEven(c->value, 2) : c->value;
+        if (!std::isfinite(c->value) || !std::isfinite(shown)) throw MathError("Overflow");
+    }
+    return {kind, name, design, control, percent, passed, true};
 }
 
 /// The row of a check that could not be computed.
-inline QString FailureRowText(const QString& name) {
-    return CheckRowText(name, QString(), QString(), QString(), false);
+inline CheckRowResult FailureRow(CheckKind kind, const QString& name) {
+    return {kind, name, {}, {}, {}, false, false};
 }
+
+/// Where the checks put their rows.
+using CheckRows = QList<CheckRowResult>;
 
 /// Values one check of a run leaves for the checks after it.
 struct CheckWorking {

@@ -1,5 +1,7 @@
 #include "engine/checktable.h"
 
+#include "units/itemtext.h"
+
 namespace plx {
 
 const QStringList& CheckTable::ColumnCaptions() {
@@ -20,10 +22,34 @@ CheckTable::CheckTable(QObject* parent) : ItemTable(ColumnNames(), parent) {
     setCaptions(ColumnCaptions());
 }
 
-void CheckTable::appendRow(const QString& itemText) {
+void CheckTable::appendRow(const CheckRowResult& row) {
     styles_.append(CellStyle::Plain);
-    addItem(itemText);
-    while (rows_.last().size() > 5) rows_.last().removeLast();
+    results_.append(row);
+    addCells(row.cells());
+}
+
+void CheckTable::appendRows(const CheckRows& rows) {
+    for (const CheckRowResult& r : rows) appendRow(r);
+}
+
+void CheckTable::appendRow(const QString& itemText) {
+    const QStringList c = ItemCells(itemText);
+    CheckRowResult r;
+    r.name = c.value(0);
+    r.design = CheckCell::Fixed(c.value(1));
+    r.control = CheckCell::Fixed(c.value(2));
+    r.percent = CheckCell::Fixed(c.value(3));
+    r.passed = c.value(4).compare(QLatin1String("Passed"), Qt::CaseInsensitive) == 0;
+    styles_.append(CellStyle::Plain);
+    results_.append(r);
+    // The fifth cell as given: a hand-made table may spell it its own way.
+    addCells({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4)});
+}
+
+bool CheckTable::allPassed() const {
+    for (const CheckRowResult& r : results_)
+        if (!r.passed) return false;
+    return !results_.isEmpty();
 }
 
 const QString& CheckTable::EmptyCaption() {
@@ -34,6 +60,7 @@ const QString& CheckTable::EmptyCaption() {
 void CheckTable::clear() {
     if (!rows_.isEmpty()) {
         styles_.clear();
+        results_.clear();
         clearRows();
     }
     setCaption(EmptyCaption());
@@ -76,9 +103,7 @@ QVariant CheckTable::data(const QModelIndex& index, int role) const {
 
 void MarkFailedRows(CheckTable& table) {
     for (int i = 0; i < table.rowCount(); ++i)
-        table.setCellStyle(i, table.cell(i, 5).toUpper() == QLatin1String("FAILED")
-                                  ? CellStyle::Failed
-                                  : CellStyle::Plain);
+        table.setCellStyle(i, table.passed(i) ? CellStyle::Plain : CellStyle::Failed);
 }
 
 }  // namespace plx

@@ -1,11 +1,12 @@
 #pragma once
-/// The check results table: one row of five text cells per design check, a caption, and a
-/// style on the fifth cell. Rows arrive as item texts ("|a|~|b|~|...|").
+/// The check results table: a Qt model over the typed rows of a check, a caption, and a style
+/// on the fifth cell. Every cell text comes from the one cell formatter.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "engine/checkrow.h"
 #include "units/itemtable.h"
 
 namespace plx {
@@ -33,6 +34,9 @@ class CheckTable : public ItemTable {
     /// The caption of a table that holds no results: "Structural Check".
     static const QString& EmptyCaption();
 
+    void appendRow(const CheckRowResult& row);
+    void appendRows(const CheckRows& rows);
+    /// A row given as its item text ("|a|~|b|~|c|~|d|~|Passed|"), for tables composed by hand.
     void appendRow(const QString& itemText);
     /// Removes every row; the caption goes back to EmptyCaption(), so that it never names a
     /// combination (or a refusal) the table no longer shows.
@@ -46,6 +50,12 @@ class CheckTable : public ItemTable {
     void setCellStyle(int row, CellStyle style);  // fifth cell
     CellStyle cellStyle(int row) const;
     QList<CheckRow> rows() const;
+    /// The typed rows, in table order.
+    const CheckRows& results() const { return results_; }
+    /// Whether row `row` passed.
+    bool passed(int row) const { return row >= 0 && row < results_.size() && results_[row].passed; }
+    /// Every row passed, and there is at least one.
+    bool allPassed() const;
 
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -54,11 +64,11 @@ class CheckTable : public ItemTable {
 
   private:
     QList<CellStyle> styles_;
+    CheckRows results_;
     QString caption_ = EmptyCaption();
 };
 
-/// Gives every fifth cell reading "FAILED" (any case) the style Failed, every other the plain
-/// style.
+/// Gives every failed row's fifth cell the style Failed, every other the plain style.
 void MarkFailedRows(CheckTable& table);
 
 }  // namespace plx

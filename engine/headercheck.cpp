@@ -21,23 +21,13 @@ namespace {
 
 constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
 
-/// A cell number rounded to `places`; refuses values that cannot be written.
-QString Num(double v, int places) {
-    return NumText(RoundHalfEven(cm::Finite(v), places));
-}
-
-/// A cell number with all its digits.
-QString Raw(double v) {
-    return NumText(cm::Finite(v));
-}
-
 bool Record(CheckWorking& work, bool passed) {
     if (!passed) work.headerPassed = false;
     return passed;
 }
 
-bool Failed(CheckWorking& work, CheckTable& table, const QString& name) {
-    table.appendRow(FailureRowText(name));
+bool Failed(CheckWorking& work, CheckRows& rows, CheckKind kind, const QString& name) {
+    rows.append(FailureRow(kind, name));
     work.headerPassed = false;
     return false;
 }
@@ -63,18 +53,18 @@ bool UnbracedLengthFails(double luInches, double spanFeet) {
     return luInches < spanFeet * 12;
 }
 
-bool CheckHeader(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg) {
+bool CheckHeader(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg) {
     work.L = s.member.Span + 0.25;
     work.headerPassed = true;
-    CheckBiAxial(s, work, table, msg);
-    CheckHeaderDeflection(s, work, table, msg);
-    CheckHeaderShear(s, work, table, msg);
-    CheckBearingLength(s, work, table, msg);
-    CheckUnbracedLength(s, work, table, msg);
+    CheckBiAxial(s, work, rows, msg);
+    CheckHeaderDeflection(s, work, rows, msg);
+    CheckHeaderShear(s, work, rows, msg);
+    CheckBearingLength(s, work, rows, msg);
+    CheckUnbracedLength(s, work, rows, msg);
     return work.headerPassed;
 }
 
-bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
+bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
     // A stopped run must not hand an earlier combination's stresses to the unbraced check.
     work.fb1 = kNotComputed;
     work.FbStar = kNotComputed;
@@ -138,15 +128,16 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Message
         const bool passed = fb1 < FbE && UsableLimit(Fb1p) && UsableLimit(Fb2p) &&
                             SoundDemand(ratio) && WithinTolerance(cm::Finite(ratio));
 
-        table.appendRow(CheckRowText(QStringLiteral("Bi-Axial"), Num(ratio, 2), QStringLiteral("1"),
-                                     Num(ratio * 100, 0) + QLatin1Char('%'), passed));
+        rows.append(Row(CheckKind::BiAxial, QStringLiteral("Bi-Axial"),
+                        CheckCell::Rounded(ratio, 2), CheckCell::Fixed(QStringLiteral("1")),
+                        CheckCell::Percent(ratio * 100), passed));
         return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(work, table, QStringLiteral("Bi-Axial"));
+        return Failed(work, rows, CheckKind::BiAxial, QStringLiteral("Bi-Axial"));
     }
 }
 
-bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
+bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
     const double L = work.L;
     const double b = s.member.TotalWidth;
     const double d = s.member.Depth;
@@ -163,11 +154,13 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         const double rv = SpanRatio(L * 12, dv);
         const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
                         RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
-        table.appendRow(CheckRowText(QStringLiteral("Vertical Deflection (inches)"), Num(dv, 3),
-                                     Num(dva, 3), QStringLiteral("L/") + Num(rv, 0), ok));
+        rows.append(Row(CheckKind::VerticalDeflection,
+                        QStringLiteral("Vertical Deflection (inches)"), CheckCell::Rounded(dv, 3),
+                        CheckCell::Rounded(dva, 3), CheckCell::SpanRatio(rv), ok));
         passed = ok;
     } catch (const MathError&) {
-        Failed(work, table, QStringLiteral("Vertical Deflection (inches)"));
+        Failed(work, rows, CheckKind::VerticalDeflection,
+               QStringLiteral("Vertical Deflection (inches)"));
         passed = false;
     }
 
@@ -182,17 +175,19 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table
         const double rl = SpanRatio(L * 12, dl);
         const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
                         RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
-        table.appendRow(CheckRowText(QStringLiteral("Lateral Deflection (inches)"), Num(dl, 3),
-                                     Num(dla, 3), QStringLiteral("L/") + Num(rl, 0), ok));
+        rows.append(Row(CheckKind::LateralDeflection, QStringLiteral("Lateral Deflection (inches)"),
+                        CheckCell::Rounded(dl, 3), CheckCell::Rounded(dla, 3),
+                        CheckCell::SpanRatio(rl), ok));
         passed = passed && ok;
     } catch (const MathError&) {
-        Failed(work, table, QStringLiteral("Lateral Deflection (inches)"));
+        Failed(work, rows, CheckKind::LateralDeflection,
+               QStringLiteral("Lateral Deflection (inches)"));
         passed = false;
     }
     return Record(work, passed);
 }
 
-bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
+bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
     try {
         const double L = work.L;
         const double b = s.member.TotalWidth;
@@ -217,16 +212,17 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Mes
                             UsableShownLimit(allowable, 0) && cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
-        table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Num(design, 0),
-                                     passed ? Num(allowable, 0) : Raw(allowable),
-                                     Num(pct, 0) + QLatin1Char('%'), passed));
+        rows.append(Row(CheckKind::HeaderShear, QStringLiteral("Shear (pounds)"),
+                        CheckCell::Rounded(design, 0),
+                        passed ? CheckCell::Rounded(allowable, 0) : CheckCell::Raw(allowable),
+                        CheckCell::Percent(pct), passed));
         return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(work, table, QStringLiteral("Shear (pounds)"));
+        return Failed(work, rows, CheckKind::HeaderShear, QStringLiteral("Shear (pounds)"));
     }
 }
 
-bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg) {
+bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg) {
     try {
         const double b = s.member.TotalWidth;
         // End reaction over the rough opening, spread at the plate value over the width.
@@ -244,16 +240,17 @@ bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckTable& table, M
                      QStringLiteral("Bearing length exceeds 4 trimmers.  Verify loads, member "
                                     "width, and Plate capacity."));
         }
-        table.appendRow(CheckRowText(QStringLiteral("Bearing Length (inches)"),
-                                     Num(lb, 2) + QLatin1Char('"'), QStringLiteral("N/A"),
-                                     QStringLiteral("N/A"), true));
+        rows.append(Row(CheckKind::BearingLength, QStringLiteral("Bearing Length (inches)"),
+                        CheckCell::Inches(lb, 2), CheckCell::Fixed(QStringLiteral("N/A")),
+                        CheckCell::Fixed(QStringLiteral("N/A")), true));
         return true;
     } catch (const MathError&) {
-        return Failed(work, table, QStringLiteral("Bearing Length (inches)"));
+        return Failed(work, rows, CheckKind::BearingLength,
+                      QStringLiteral("Bearing Length (inches)"));
     }
 }
 
-bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages&) {
+bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
     try {
         const double fb1 = cm::Finite(work.fb1);
         const double FbStar = cm::Finite(work.FbStar);
@@ -263,9 +260,9 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, 
         const double E = s.product.ModElas;
 
         if (fb1 >= FbStar) {
-            table.appendRow(CheckRowText(QStringLiteral("Unbraced Length (inches)"),
-                                         QStringLiteral("N/A"), Raw(spanInches),
-                                         QStringLiteral("N/A"), false));
+            rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),
+                            CheckCell::Fixed(QStringLiteral("N/A")), CheckCell::Raw(spanInches),
+                            CheckCell::Fixed(QStringLiteral("N/A")), false));
             return Record(work, false);
         }
 
@@ -299,12 +296,14 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, 
 
         const bool passed =
             UsableLimit(spanInches) && !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
-        table.appendRow(CheckRowText(QStringLiteral("Unbraced Length (inches)"),
-                                     passed ? Num(lu, 2) : Raw(lu), Raw(spanInches),
-                                     QStringLiteral("N/A"), passed));
+        rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),
+                        passed ? CheckCell::Rounded(lu, 2) : CheckCell::Raw(lu),
+                        CheckCell::Raw(spanInches), CheckCell::Fixed(QStringLiteral("N/A")),
+                        passed));
         return Record(work, passed);
     } catch (const MathError&) {
-        return Failed(work, table, QStringLiteral("Unbraced Length (inches)"));
+        return Failed(work, rows, CheckKind::UnbracedLength,
+                      QStringLiteral("Unbraced Length (inches)"));
     }
 }
 

@@ -6,13 +6,12 @@
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
-#include "engine/checktable.h"
 
 namespace plx {
 
 /// Sets the design span work.L = Span + 0.25 feet and the pass flag, runs the five checks in
 /// order (always all five) and returns whether none of them failed.
-bool CheckHeader(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
+bool CheckHeader(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
 
 /// The single checks read work.L (set by CheckHeader) and the section as the design state
 /// holds it. Each returns whether it passed and clears work.headerPassed when it did not.
@@ -20,15 +19,15 @@ bool CheckHeader(DesignState& s, CheckWorking& work, CheckTable& table, Messages
 /// row; no message is shown for it.
 
 /// Writes TotalWidth, SizeFactor, work.fb1 and work.FbStar.
-bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
+bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
 /// Two rows, vertical then lateral; writes ColumnDeflectionLimit.
-bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
-bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
+bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
+bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
 /// Always "Passed" unless its formula fails; shows the only message of the header checks when
 /// more than four trimmers are needed.
-bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
+bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
 /// Reads work.fb1 and work.FbStar of the bi-axial check of the same run.
-bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg);
+bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg);
 
 /// The unbraced-length verdict: the largest unbraced length the header may have (inches) is
 /// compared with the length it actually spans unbraced, the rough opening converted to inches.

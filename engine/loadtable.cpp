@@ -146,14 +146,14 @@ void ApplyColumnValue(DesignState& s, TableQuantity quantity, double value) {
 
 CellDesign::CellDesign(const DesignState& base, const LoadTableSize& size, TableQuantity quantity,
                        double value)
-    : s_(base), baseBracingWidth_(base.UnbracedLengthWidth) {
-    s_.product = size.spec;
+    : s_(base),
+      section_(BuildSection(size.spec, size.width, size.plies, size.depth)),
+      baseBracingWidth_(base.UnbracedLengthWidth) {
+    s_.product = section_.product;
     s_.member.Width = size.width;
     s_.member.Plies = size.plies;
     s_.member.Depth = size.depth;
     s_.member.TotalWidth = size.width * size.plies;
-    // As Calculate's single check: the square-section rule on the catalogue's values.
-    ApplySquareSectionRule(s_);
     ApplyColumnValue(s_, quantity, value);
 }
 
@@ -164,12 +164,9 @@ bool CellDesign::passes(int inches) {
     s_.UnbracedLengthDepth = feet;
     const bool header = m.MemberType == MemberKind::Header;
     s_.UnbracedLengthWidth = header ? feet : std::min(baseBracingWidth_, feet);
-    const bool passed = header ? CheckHeader(s_, work_, scratch_, quiet_)
-                               : CheckMember(s_, work_, scratch_, quiet_, false);
-    // Header rows, and the rows and messages of checks stopped by an error, must not pile up.
-    if (scratch_.rowCount() > 0) scratch_.clear();
-    if (!quiet_.shown.isEmpty()) quiet_.clear();
-    return passed;
+    const CheckResult r = Check(s_, section_, false, work_);
+    work_ = r.values;
+    return r.passed;
 }
 
 bool CellDesign::acrossPlies() const {

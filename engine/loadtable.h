@@ -13,7 +13,7 @@
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
-#include "engine/checktable.h"
+#include "engine/kernel.h"
 
 namespace plx {
 
@@ -101,10 +101,9 @@ class CellDesign {
 
   private:
     DesignState s_;
+    Section section_;
     double baseBracingWidth_ = 0;
     CheckWorking work_;
-    CheckTable scratch_;  // failure rows of checks that met an impossible value
-    RecordingMessages quiet_;
 };
 
 /// Sets the column's value as the member tab's boxes would: a wind load rounded to one decimal

@@ -70,24 +70,13 @@ bool IsStud(const DesignState& s) {
     return s.member.MemberType == MemberKind::Stud;
 }
 
-// Cell text of a value rounded to `places`.
-QString Cell(X v, int places) {
-    return NumText(RoundHalfEven(v.v, places));
-}
-
-// Percentage cell: 100 x (ratio rounded to 2 places), rounded to 0 places, then "%".
-QString Percent(X ratio) {
-    X p = X(100) * X(RoundHalfEven(ratio.v, 2));
-    return Cell(p, 0) + QLatin1Char('%');
-}
-
 // Runs one check body. An error shows the check's message, appends its failure row (whatever
 // the show switch) and makes the check fail; the run goes on with the next check.
 // The texts are built only when a check fails on an error: a check without rows must not
 // allocate, since the load tables run it by the million.
 template <class Body>
-bool RunCheck(CheckTable& table, Messages& msg, const char* rowName, const char* formulas,
-              Body body) {
+bool RunCheck(CheckRows& rows, Messages& msg, CheckKind kind, const char* rowName,
+              const char* formulas, Body body) {
     QString text;
     try {
         return body();
@@ -97,7 +86,7 @@ bool RunCheck(CheckTable& table, Messages& msg, const char* rowName, const char*
         text = FormulaError(QString::fromLatin1(formulas));
     }
     msg.show(MsgIcon::Warning, QStringLiteral("Error"), text);
-    table.appendRow(FailureRowText(QString::fromLatin1(rowName)));
+    rows.append(FailureRow(kind, QString::fromLatin1(rowName)));
     return false;
 }
 
@@ -151,8 +140,23 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
 
 void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
                             const QStringList& columnNames) {
+    s.product = ProductSpecFromRow(cells, columnNames);
+}
+
+ProductSpec ProductForCheck(Database& db, const SelectionLists& lists, qint16 productId) {
+    const TickList& products = lists.products;
+    for (int r = 1; r < products.rowCount(); ++r)
+        if (TryInt16(LeadingNumber(products.cell(r, QStringLiteral("Product_ID")))) == productId)
+            return ProductSpecFromRow(products.cells(r), products.columns());
+    DesignState s;
+    LoadProductSpec(db, s, productId);
+    return s.product;
+}
+
+ProductSpec ProductSpecFromRow(const QStringList& cells, const QStringList& columnNames) {
     const QStringList& n = columnNames;
-    ProductSpec& p = s.product;
+    ProductSpec spec;
+    ProductSpec& p = spec;
     p.ProductTypeID = TryInt16(CellNumber(cells, n, "Product_Id")).value_or(0);
     p.ShearModElas = CellNumber(cells, n, "ShearModElas");
     p.ModElas = CellNumber(cells, n, "ModElas");
@@ -168,26 +172,27 @@ void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
     p.PlankHorizShr = CellNumber(cells, n, "PlankHorizShr");
     p.Orientation = CellText(cells, n, "Orientation");
     p.PlankSizeFact = CellNumber(cells, n, "PlankSizeFact");
+    return spec;
 }
 
 // ------------------------------------------------------------------------------------ checks
 
-bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckMember(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                  bool showRows) {
     // All six run whatever the outcome of the earlier ones; the combined check reads the
     // working values of bending and compression of this run.
-    bool passed = CheckBending(s, work, table, msg, showRows);
-    passed = CheckDeflection(s, work, table, msg, showRows) && passed;
-    passed = CheckShear(s, work, table, msg, showRows) && passed;
-    passed = CheckSlenderness(s, work, table, msg, showRows) && passed;
-    passed = CheckCompression(s, work, table, msg, showRows) && passed;
-    passed = CheckCombined(s, work, table, msg, showRows) && passed;
+    bool passed = CheckBending(s, work, rows, msg, showRows);
+    passed = CheckDeflection(s, work, rows, msg, showRows) && passed;
+    passed = CheckShear(s, work, rows, msg, showRows) && passed;
+    passed = CheckSlenderness(s, work, rows, msg, showRows) && passed;
+    passed = CheckCompression(s, work, rows, msg, showRows) && passed;
+    passed = CheckCombined(s, work, rows, msg, showRows) && passed;
     return passed;
 }
 
-bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckBending(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                   bool showRows) {
-    return RunCheck(table, msg, "Bending", "Bending", [&] {
+    return RunCheck(rows, msg, CheckKind::Bending, "Bending", "Bending", [&] {
         MemberData& m = s.member;
         const ProductSpec& p = s.product;
         const X Cr = IsStud(s) ? 1.04 : 1.0;  // repetitive member
@@ -213,15 +218,16 @@ bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Message
         const bool passed =
             SoundDemand(design.v) && UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
-            table.appendRow(CheckRowText(QStringLiteral("Bending (ft. pounds)"), Cell(design, 0),
-                                         Cell(allowable, 0), Percent(ratio), passed));
+            rows.append(Row(CheckKind::Bending, QStringLiteral("Bending (ft. pounds)"),
+                            CheckCell::Rounded(design.v, 0), CheckCell::Rounded(allowable.v, 0),
+                            CheckCell::RatioPercent(ratio.v), passed));
         return passed;
     });
 }
 
-bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                      bool showRows) {
-    return RunCheck(table, msg, "Deflection", "Deflection", [&] {
+    return RunCheck(rows, msg, CheckKind::Deflection, "Deflection", "Deflection", [&] {
         const MemberData& m = s.member;
         const bool stud = IsStud(s);
         // UBC designs take the full wind pressure for deflection.
@@ -248,16 +254,15 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Mess
         const bool passed =
             SoundDemand(delta.v) && UsableShownLimit(allowable.v, 2) && WithinTolerance(ratio);
         if (showRows)
-            table.appendRow(CheckRowText(QStringLiteral("Deflection (inches)"), Cell(delta, 2),
-                                         Cell(allowable, 2), QStringLiteral("L/") + Cell(R, 0),
-                                         passed));
+            rows.append(Row(CheckKind::Deflection, QStringLiteral("Deflection (inches)"),
+                            CheckCell::Rounded(delta.v, 2), CheckCell::Rounded(allowable.v, 2),
+                            CheckCell::SpanRatio(R.v), passed));
         return passed;
     });
 }
 
-bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
-                bool showRows) {
-    return RunCheck(table, msg, "Shear", "Shear", [&] {
+bool CheckShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg, bool showRows) {
+    return RunCheck(rows, msg, CheckKind::Shear, "Shear", "Shear", [&] {
         const MemberData& m = s.member;
         const X w = work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
         const X V = w * (L / 2 - d);  // at a distance d from the support
@@ -269,15 +274,16 @@ bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages&
         // than twice its depth: nothing to carry there, so no demand check.
         const bool passed = UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
-            table.appendRow(CheckRowText(QStringLiteral("Shear (pounds)"), Cell(design, 0),
-                                         Cell(allowable, 0), Percent(ratio), passed));
+            rows.append(Row(CheckKind::Shear, QStringLiteral("Shear (pounds)"),
+                            CheckCell::Rounded(design.v, 0), CheckCell::Rounded(allowable.v, 0),
+                            CheckCell::RatioPercent(ratio.v), passed));
         return passed;
     });
 }
 
-bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                       bool showRows) {
-    return RunCheck(table, msg, "Slenderness", "Slenderness", [&] {
+    return RunCheck(rows, msg, CheckKind::Slenderness, "Slenderness", "Slenderness", [&] {
         const MemberData& m = s.member;
         work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
         work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
@@ -286,19 +292,20 @@ bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const bool passed = SoundDemand(work.lambda) && work.lambda <= 50;
         if (showRows) {
             const X lambda = work.lambda;
-            table.appendRow(CheckRowText(
-                QStringLiteral("Slenderness ") +
-                    (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
-                Cell(lambda, 0), QStringLiteral("50"),
-                Cell(X(100) * lambda / 50, 0) + QLatin1Char('%'), passed));
+            rows.append(
+                Row(CheckKind::Slenderness,
+                    QStringLiteral("Slenderness ") +
+                        (acrossWidth ? QStringLiteral("(WIDTH)") : QStringLiteral("(DEPTH)")),
+                    CheckCell::Rounded(lambda.v, 0), CheckCell::Fixed(QStringLiteral("50")),
+                    CheckCell::Percent((X(100) * lambda / 50).v), passed));
         }
         return passed;
     });
 }
 
-bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                       bool showRows) {
-    return RunCheck(table, msg, "Compression", "Compression", [&] {
+    return RunCheck(rows, msg, CheckKind::Compression, "Compression", "Compression", [&] {
         const MemberData& m = s.member;
         CheckWorking& k = work;
         const X E = s.product.ModElas;
@@ -341,9 +348,10 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
         const bool passed = SoundDemand(m.AxialLoad) && UsableLimit(k.FcStar) &&
                             UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
-            table.appendRow(CheckRowText(QStringLiteral("Compression (pounds)"),
-                                         Cell(m.AxialLoad, 0), Cell(allowable, 0), Percent(ratio),
-                                         passed));
+            rows.append(Row(CheckKind::Compression, QStringLiteral("Compression (pounds)"),
+                            CheckCell::Rounded(X(m.AxialLoad).v, 0),
+                            CheckCell::Rounded(allowable.v, 0), CheckCell::RatioPercent(ratio.v),
+                            passed));
         if (passed) {
             // A stud bears on the plate over a wider area than its own width.
             const X plateLimit =
@@ -361,10 +369,11 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Mes
     });
 }
 
-bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                    bool showRows) {
     return RunCheck(
-        table, msg, "Combined Bending & Compression", "Combined Bending & Compression", [&] {
+        rows, msg, CheckKind::Combined, "Combined Bending & Compression",
+        "Combined Bending & Compression", [&] {
             const CheckWorking& k = work;
             const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
             const X sum = Sq(fc / Fpc) +
@@ -374,9 +383,10 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messag
             // denominator is zero or negative: its ratio says nothing, whatever its value.
             const bool passed = fc.v < FcE1.v && SoundDemand(CSI.v) && WithinTolerance(CSI);
             if (showRows)
-                table.appendRow(CheckRowText(QStringLiteral("Combined Bending & Compression"),
-                                             NumText(CSI.v), QStringLiteral("1"), Percent(CSI),
-                                             passed));
+                rows.append(Row(CheckKind::Combined,
+                                QStringLiteral("Combined Bending & Compression"),
+                                CheckCell::Raw(CSI.v), CheckCell::Fixed(QStringLiteral("1")),
+                                CheckCell::RatioPercent(CSI.v), passed));
             return passed;
         });
 }

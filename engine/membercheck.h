@@ -12,7 +12,6 @@
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
-#include "engine/checktable.h"
 
 namespace plx {
 
@@ -26,28 +25,33 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId);
 /// or a missing column, gives 0 (or "" for the texts).
 void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
                             const QStringList& columnNames = ProductListColumns());
+ProductSpec ProductSpecFromRow(const QStringList& cells,
+                               const QStringList& columnNames = ProductListColumns());
+
+/// The product's values as the product list holds them (the specs of the product's own
+/// orientation); from the catalogue when the list lacks the product. Every path that checks a
+/// combination takes its product from here, so they all check the same values.
+ProductSpec ProductForCheck(Database& db, const SelectionLists& lists, qint16 productId);
 
 /// Runs the six checks in their fixed order, always all six, and tells whether all passed.
 /// With `showRows` off only failure rows (of checks stopped by an error) are appended; message
 /// boxes appear either way. A check stopped by an error leaves `work` as the previous run
 /// left it, so the caller keeps one CheckWorking for as long as it checks designs.
-bool CheckMember(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
-                 bool showRows);
+bool CheckMember(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg, bool showRows);
 
 // The single checks. Each returns whether it passed; one that meets an impossible value shows
 // its own message, appends its failure row and counts as failed. Working values go to `work`
 // for the checks after it.
-bool CheckBending(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckBending(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                   bool showRows);
-bool CheckDeflection(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                      bool showRows);
-bool CheckShear(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
-                bool showRows);
-bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg, bool showRows);
+bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                       bool showRows);
-bool CheckCompression(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                       bool showRows);
-bool CheckCombined(DesignState& s, CheckWorking& work, CheckTable& table, Messages& msg,
+bool CheckCombined(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
                    bool showRows);
 
 }  // namespace plx

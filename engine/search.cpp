@@ -1,7 +1,7 @@
 #include "engine/search.h"
 
 #include "catalogue/lookups.h"
-#include "engine/headercheck.h"
+#include "engine/kernel.h"
 #include "engine/membercheck.h"
 #include "units/numbers.h"
 
@@ -99,11 +99,17 @@ void SearchSolutions(SearchContext& ctx) {
                         QString code;
                         if (IsValidSize(ctx.db, s.member.MemberType, productId, w.id, d.id,
                                         s.member.Plies)) {
-                            s.product = loaded;  // the square rule holds for one combination
-                            ApplySquareSectionRule(s);
-                            passed = header   ? CheckHeader(s, ctx.work, ctx.table, ctx.msg)
-                                     : member ? CheckMember(s, ctx.work, ctx.table, ctx.msg, false)
-                                              : false;
+                            // The square rule holds for this combination only.
+                            const Section sec =
+                                BuildSection(loaded, s.member.Width, s.member.Plies, d.value);
+                            const CheckResult r = Check(s, sec, false, ctx.work);
+                            ctx.work = r.values;
+                            TakeCheckedSection(s, sec, r);
+                            // A header's rows, and those of checks that stopped, stay in the
+                            // table until the cheapest combination replaces them.
+                            ctx.table.appendRows(r.rows);
+                            ShowDiagnostics(ctx.msg, r);
+                            passed = (header || member) && r.passed;
                             code = passed ? QStringLiteral("Y") : QStringLiteral("X");
                             anyPassed = anyPassed || passed;
                         } else {
@@ -209,14 +215,19 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         s.member.Width = best.width;
         s.member.Depth = best.depth;
         s.member.Plies = best.plies;
-        LoadProductSpec(ctx.db, s, best.productId);
+        // The same product values and section rule as the search loop and Calculate: the
+        // table shown is the one the search judged.
+        const ProductSpec spec = ProductForCheck(ctx.db, ctx.lists, best.productId);
+        s.product = spec;
         ctx.table.clear();
         ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text +
                              QStringLiteral(")"));
-        if (s.member.MemberType == MemberKind::Header)
-            CheckHeader(s, ctx.work, ctx.table, ctx.msg);
-        else
-            CheckMember(s, ctx.work, ctx.table, ctx.msg, true);  // only columns and studs can pass
+        const Section sec = BuildSection(spec, best.width, best.plies, best.depth);
+        const CheckResult r = Check(s, sec, true, ctx.work);
+        ctx.work = r.values;
+        TakeCheckedSection(s, sec, r);
+        ctx.table.appendRows(r.rows);
+        ShowDiagnostics(ctx.msg, r);
         MarkFailedRows(ctx.table);
         if (ctx.hooks.showCurrentSolution) ctx.hooks.showCurrentSolution();
         s.CheckOutcome = Outcome::Pass;

@@ -12,9 +12,7 @@
 
 #include "design/messages.h"
 #include "engine/checkrow.h"
-#include "engine/checktable.h"
-#include "engine/headercheck.h"
-#include "engine/membercheck.h"
+#include "engine/kernel.h"
 #include "files/designfile.h"
 #include "units/numbers.h"
 
@@ -51,46 +49,46 @@ void UseFileValuesAsProduct(plx::DesignState& s) {
     p.SizeFact = p.PlankSizeFact = s.SizeFactor;
 }
 
-std::optional<double> Number(const QString& cell) {
-    QString t = cell;
-    t.remove(QLatin1Char('"'));
-    return plx::ParseNumber(t);
+// A cell's number as the check computed it; a fixed text ("50", "1") read as the number it
+// states, "N/A" as none.
+std::optional<double> Value(const plx::CheckCell& c) {
+    if (c.form == plx::CheckCell::Form::Empty) return std::nullopt;
+    if (c.form == plx::CheckCell::Form::Text) return plx::ParseNumber(c.text);
+    return c.value;
 }
 
-[[noreturn]] void Broken(const plx::CheckTable& t, int row, const char* why) {
-    std::fprintf(stderr, "wrong pass (%s): %s | %s | %s | %s | %s\n", why,
-                 qPrintable(t.cell(row, 1)), qPrintable(t.cell(row, 2)), qPrintable(t.cell(row, 3)),
-                 qPrintable(t.cell(row, 4)), qPrintable(t.cell(row, 5)));
+[[noreturn]] void Broken(const plx::CheckRowResult& r, const char* why) {
+    const QStringList c = r.cells();
+    std::fprintf(stderr, "wrong pass (%s): %s | %s | %s | %s | %s\n", why, qPrintable(c[0]),
+                 qPrintable(c[1]), qPrintable(c[2]), qPrintable(c[3]), qPrintable(c[4]));
     std::abort();
 }
 
-// A row that passed: its numbers are real, its limit above zero and its value within it (the
-// cells are rounded, so the comparison allows one unit of the last shown place).
-void CheckPassedRow(const plx::CheckTable& t, int row) {
-    const QString name = t.cell(row, 1);
-    if (name.startsWith(QLatin1String("Bearing Length"))) return;  // no limit to break
-    const auto design = Number(t.cell(row, 2));
-    const auto control = Number(t.cell(row, 3));
-    if (name.startsWith(QLatin1String("Unbraced Length"))) {
+// A row that passed: its numbers are real, its limit above zero and its value within it (a
+// header's deflection is judged on its rounded cells, so the comparison allows one unit of
+// the last shown place).
+void CheckPassedRow(const plx::CheckRowResult& r) {
+    using K = plx::CheckKind;
+    if (r.kind == K::BearingLength) return;  // no limit to break
+    const auto design = Value(r.design);
+    const auto control = Value(r.control);
+    if (r.kind == K::UnbracedLength) {
         // Passes when the header may stay unbraced over its whole opening.
-        if (!design || !control || !(*control > 0)) Broken(t, row, "unbraced length");
-        if (*design + 0.01 < *control) Broken(t, row, "unbraced length below the opening");
+        if (!design || !control || !(*control > 0)) Broken(r, "unbraced length");
+        if (*design + 0.01 < *control) Broken(r, "unbraced length below the opening");
         return;
     }
-    if (!design || !control) Broken(t, row, "not a number");
-    if (!(*control > 0)) Broken(t, row, "limit not above zero");
-    const bool mayBeNegative = name.startsWith(QLatin1String("Shear"));
-    if (!mayBeNegative && *design < 0) Broken(t, row, "negative demand");
-    // One unit of the last place the row's cells are rounded to.
+    if (!design || !control) Broken(r, "not a number");
+    if (!(*control > 0)) Broken(r, "limit not above zero");
+    const bool mayBeNegative = r.kind == K::Shear || r.kind == K::HeaderShear;
+    if (!mayBeNegative && *design < 0) Broken(r, "negative demand");
     double slack = 1.0;
-    if (name.startsWith(QLatin1String("Deflection")) ||
-        name.startsWith(QLatin1String("Bi-Axial")) || name.startsWith(QLatin1String("Combined")))
+    if (r.kind == K::Deflection || r.kind == K::BiAxial || r.kind == K::Combined)
         slack = 0.011;
-    else if (name.contains(QLatin1String("Deflection")))
+    else if (r.kind == K::VerticalDeflection || r.kind == K::LateralDeflection)
         slack = 0.0011;
-    const double limit =
-        name.startsWith(QLatin1String("Slenderness")) ? *control : *control * plx::kRatioTolerance;
-    if (*design > limit + slack + std::fabs(limit) * 1e-9) Broken(t, row, "beyond its limit");
+    const double limit = r.kind == K::Slenderness ? *control : *control * plx::kRatioTolerance;
+    if (*design > limit + slack + std::fabs(limit) * 1e-9) Broken(r, "beyond its limit");
 }
 
 }  // namespace
@@ -103,15 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!plx::ReadDesignBytes(bytes, s, x, {}).ok) return 0;  // refused: nothing is checked
     s.member.Span = s.member.Height;
     UseFileValuesAsProduct(s);
-    plx::ApplySquareSectionRule(s);
-    plx::RecordingMessages msg;
-    plx::CheckWorking work;
-    plx::CheckTable table;
-    if (s.member.MemberType == plx::MemberKind::Header)
-        plx::CheckHeader(s, work, table, msg);
-    else if (plx::IsColumnOrStud(s.member.MemberType))
-        plx::CheckMember(s, work, table, msg, true);
-    for (int r = 0; r < table.rowCount(); ++r)
-        if (table.cell(r, 5) == QLatin1String("Passed")) CheckPassedRow(table, r);
+    const plx::Section section =
+        plx::BuildSection(s.product, s.member.Width, s.member.Plies, s.member.Depth);
+    const plx::CheckResult result = plx::Check(s, section);
+    for (const plx::CheckRowResult& r : result.rows)
+        if (r.passed) CheckPassedRow(r);
     return 0;
 }

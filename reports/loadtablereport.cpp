@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/report.h"
 #include "units/lengths.h"
 #include "units/numbers.h"
 
@@ -86,7 +87,7 @@ QStringList LoadTableAssumptions(const LoadTable& table, const DesignState& s,
 }
 
 LayoutDocument ComposeLoadTableReport(const LoadTable& table, const DesignState& base,
-                                      const QString& baseName) {
+                                      const QString& baseName, const LoadTableSources& sources) {
     EnsureReportFonts();
     const int n = static_cast<int>(table.values.size());
     const bool wide = n > 6;
@@ -94,13 +95,18 @@ LayoutDocument ComposeLoadTableReport(const LoadTable& table, const DesignState&
     page.marginLeft = page.marginRight = 0.6;
     page.marginTop = 0.6;
     page.marginBottom = 0.7;
+    page.setHeader(QStringLiteral("||") + sources.program + QStringLiteral("\nPrinted on ") +
+                       PrintedOnText(sources.printedAt),
+                   LayoutFont{QStringLiteral("Arial"), 8});
     page.setFooter(QStringLiteral("|Page %d|"), LayoutFont{QStringLiteral("Arial"), 8});
 
     page.font = LayoutFont{QStringLiteral("Arial"), 14, true};
     page.paragraph(LoadTableTitle(table));
     page.setCurrentY(page.currentY() + 0.08);
     page.font = LayoutFont{QStringLiteral("Arial"), 9};
-    page.paragraph(LoadTableAssumptions(table, base, baseName).join(QLatin1Char('\n')));
+    page.paragraph((LoadTableAssumptions(table, base, baseName)
+                    << QStringLiteral("Catalogue: ") + sources.catalogue)
+                       .join(QLatin1Char('\n')));
     page.setCurrentY(page.currentY() + 0.15);
 
     const double usable = page.pageSize().width() - page.marginLeft - page.marginRight;

@@ -273,6 +273,51 @@ void PageLayout::richParagraph(const QList<TextRun>& runs) {
     }
 }
 
+void PageLayout::textAt(const QString& text, double left, double top) {
+    PageOp op;
+    op.kind = PageOp::Kind::Text;
+    op.at = QPointF(left, top + Ascent(font));
+    op.text = text;
+    op.font = font;
+    page().ops.append(op);
+}
+
+void PageLayout::keepTogether(const std::function<void()>& compose) {
+    struct Mark {
+        qsizetype pages, ops;
+        double y, x;
+        double marginLeft, marginRight, indentLeft;
+        Align align;
+        LayoutFont font;
+    };
+    auto mark = [this] {
+        return Mark{doc_.pages.size(), page().ops.size(), y_,    x_,  marginLeft,
+                    marginRight,       indentLeft,        align, font};
+    };
+    auto undo = [this](const Mark& m) {
+        doc_.pages.resize(m.pages);
+        doc_.pages.last().ops.resize(m.ops);
+        y_ = m.y;
+        x_ = m.x;
+        marginLeft = m.marginLeft;
+        marginRight = m.marginRight;
+        indentLeft = m.indentLeft;
+        align = m.align;
+        font = m.font;
+    };
+    const Mark start = mark();
+    compose();
+    if (doc_.pages.size() == start.pages || start.y <= marginTop + 1e-9) return;
+    undo(start);
+    newPage();
+    const Mark top = mark();
+    compose();
+    if (doc_.pages.size() == top.pages) return;
+    // Taller than a page: it breaks wherever it starts, so it keeps its first place.
+    undo(start);
+    compose();
+}
+
 bool PageLayout::picture(const QString& path, double x, double y) {
     QImageReader reader(path);
     const QImage image = reader.read();

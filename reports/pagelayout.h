@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -91,6 +92,12 @@ class PageLayout {
     /// between the left margin plus indent and the right margin; tabs stop every half inch.
     void paragraph(const QString& text);
     void richParagraph(const QList<TextRun>& runs);
+    /// One line of text in the current font with its box's top-left corner at (left, top);
+    /// the flow's position stays where it is.
+    void textAt(const QString& text, double left, double top);
+    /// Runs `compose`; when what it laid out ran over a page break but fits on one page, it is
+    /// laid out again from the top of a new page. `compose` may run more than once.
+    void keepTogether(const std::function<void()>& compose);
     /// A picture file at a position in its own size; false (and nothing drawn) when it
     /// cannot be read.
     bool picture(const QString& path, double x, double y);

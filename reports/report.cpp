@@ -1,14 +1,19 @@
 #include "reports/report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <cmath>
 #include <functional>
 
 #include "catalogue/database.h"
 #include "catalogue/lookups.h"
 #include "engine/checktable.h"
+#include "engine/connection.h"
+#include "reports/basisofdesign.h"
+#include "reports/diagramanchors.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -25,6 +30,30 @@ QString FindPicture(const QString& dir, const QString& name) {
     for (const QString& entry : d.entryList(QDir::Files))
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(entry);
     return d.filePath(name);
+}
+
+/// A whole number of pounds with grouped thousands: "1,434".
+QString Pounds(double v) {
+    return FormatGrouped2(v).chopped(3) + QStringLiteral(" lb");
+}
+
+/// "Capacity 1,434 lb ≥ demand 1,097 lb: PASSED". The demand is shown rounded up: the
+/// capacity is a whole number, so the sign shown never contradicts the comparison made.
+QString ConnectionFigures(const DesignState& s, const QString& result) {
+    ConnectionResult c;
+    try {
+        c = EvaluateConnection(s);
+    } catch (const std::exception&) {
+        return QStringLiteral("The capacity and demand could not be computed: ") + result;
+    }
+    const double demand = std::ceil(c.demand);
+    if (result == QLatin1String("NOT TESTED"))
+        return QStringLiteral("Demand ") + Pounds(demand) +
+               QStringLiteral(": the connection is NOT TESTED");
+    return QStringLiteral("Capacity ") + Pounds(double(c.capacity)) +
+           (double(c.capacity) >= c.demand ? QStringLiteral(" \u2265 demand ")
+                                           : QStringLiteral(" < demand ")) +
+           Pounds(demand) + QStringLiteral(": ") + result;
 }
 
 class Composer {
@@ -45,7 +74,10 @@ class Composer {
         if (s.member.Plies > 1)
             step(QStringLiteral("MULTIPLE PLY CONNECTION INFORMATION"), [this] { multiPly(); });
         step(QStringLiteral("BUILDING CODE"), [this] { buildingCode(); });
-        step(QStringLiteral("ADDITIONAL NOTES"), [this] { notes(); });
+        step(
+            QStringLiteral("BASIS OF DESIGN"), [this] { basisOfDesign(); }, false);
+        step(
+            QStringLiteral("ADDITIONAL NOTES"), [this] { notes(); }, false);
         step(QStringLiteral("PROJECT INFORMATION"), [this] { projectAndOperator(); });
         LayoutFont ff;
         ff.size = 7;
@@ -53,14 +85,20 @@ class Composer {
                                       "All rights reserved.|"),
                        ff);
         out.document = page.finish();
+        out.missing.removeDuplicates();
         return out;
     }
 
   private:
-    /// A section that fails to read what it needs loses the rest of that section only.
-    void step(const QString& name, const std::function<void()>& f) {
+    /// A section that fails to read what it needs loses the rest of that section only. A
+    /// section kept `whole` goes to the next page when it would break and fits on one; the
+    /// long ones keep their heading with their first lines themselves.
+    void step(const QString& name, const std::function<void()>& f, bool whole = true) {
         try {
-            f();
+            if (whole)
+                page.keepTogether(f);
+            else
+                f();
         } catch (const std::exception& e) {
             out.missing << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
@@ -122,52 +160,44 @@ class Composer {
 
     void diagrams() {
         const MemberKind kind = s.member.MemberType;
-        picture(word + QStringLiteral(".jpg"), 3, 1.75);
-        const QString section = (kind == MemberKind::Header ? QStringLiteral("Hdr") : QString()) +
-                                s.product.Orientation + QStringLiteral("Orientation.jpg");
-        picture(section, 5.5, 1.75);
+        const QPointF member(3, 1.75), section(5.5, 1.75);
+        picture(word + QStringLiteral(".jpg"), member.x(), member.y());
+        const QString sectionName =
+            (kind == MemberKind::Header ? QStringLiteral("Hdr") : QString()) +
+            s.product.Orientation + QStringLiteral("Orientation.jpg");
+        picture(sectionName, section.x(), section.y());
 
-        auto left = [this](const QString& text, double x, double y) {
-            page.align = Align::Left;
-            page.marginLeft = x;
-            page.setCurrentX(x);
-            page.setCurrentY(y);
-            page.paragraph(text);
-            page.marginLeft = 0.5;
+        // Each value sits on the dimension line it measures (DiagramAnchors); the font is the
+        // 8 pt still in force.
+        const DiagramAnchors at = DiagramAnchorsFor(kind);
+        auto place = [this](const QString& text, QPointF origin, const LabelAnchor& a) {
+            if (text.isEmpty()) return;
+            const double w = PageLayout::TextWidth(text, page.font);
+            const double h = PageLayout::LineHeight(page.font);
+            const QPointF p = origin + a.at / kPicturePixelsPerInch;
+            double left = p.x(), top = p.y() - h / 2;
+            switch (a.side) {
+                case LabelAnchor::Side::LeftOf:
+                    left = p.x() - w;
+                    break;
+                case LabelAnchor::Side::RightOf:
+                    break;
+                case LabelAnchor::Side::Below:
+                    left = p.x() - w / 2;
+                    top = p.y();
+                    break;
+                case LabelAnchor::Side::On:
+                    left = p.x() - w / 2;
+                    break;
+            }
+            page.textAt(text, left, top);
         };
-        auto right = [this](const QString& text, double y, double r) {
-            page.align = Align::Right;
-            page.setCurrentY(y);
-            page.marginRight = r;
-            page.paragraph(text);
-            page.marginRight = 0.5;
-        };
-        const bool header = kind == MemberKind::Header;
-        const bool beam = s.product.Orientation.toUpper() == QLatin1String("BEAM");
-        left(t.lblAxialLoad, 3.875, 1.8);
-        if (header)
-            left(t.lblColHeight, 4, 4);
-        else
-            right(t.lblColHeight, 3.125, 5.125);
-        if (!header && !beam) {
-            right(t.lblColWidth, 2.75, 1.75);
-            right(t.lblColDepth, 2.25, 2.5);
-        } else if (!header) {
-            right(t.lblColDepth, 2.25, 2.125);
-            right(t.lblColWidth, 2.875, 1.75);
-        } else if (!beam) {
-            right(t.lblColDepth, 2.625, 2.4);
-            right(t.lblColWidth, 2.9, 1.75);
-        } else {
-            right(t.lblColDepth, 2.25, 2.4);
-            right(t.lblColWidth, 2.875, 2);
-        }
-        if (kind == MemberKind::Column)
-            left(t.lblTribWidth, 3.75, 4.65);
-        else if (kind == MemberKind::Stud)
-            left(t.lblTribWidth, 4.6, 4.65);
-        else if (header)
-            left(t.lblTribWidth, 5, 3.25);
+        page.align = Align::Left;
+        place(t.lblAxialLoad, member, at.load);
+        place(t.lblColHeight, member, at.height);
+        place(t.lblColDepth, section, at.depth);
+        place(t.lblColWidth, section, at.width);
+        place(t.lblTribWidth, member, at.tributary);
     }
 
     void loads() {
@@ -220,7 +250,9 @@ class Composer {
         const qint64 nails = qint64(s.NailSize) * s.NailQTY;
         const qint64 total = nails * s.member.Plies + qint64(s.SHWValue) * s.SHWQty;
         if (total != 0 && !failed) {
-            if (nails != 0)
+            // The counts are per end: the capacity is held against one end's reaction.
+            if (nails != 0) {
+                const qint64 perEnd = qint64(s.NailQTY) * s.member.Plies;
                 page.paragraph(
                     kLF +
                     QStringLiteral("The connection analysis is based on the following connection "
@@ -228,7 +260,9 @@ class Composer {
                     kLF + t.cboNailQty + QStringLiteral(" - ") + t.cboNailSize +
                     QStringLiteral(" nails ") +
                     (t.toenail ? QStringLiteral("(toe nail)") : QStringLiteral("(end grain)")) +
-                    QStringLiteral(" into both ends of each ply of the ") + word);
+                    QStringLiteral(" into each end of each ply of the ") + word +
+                    QStringLiteral(" (%1 at each end, %2 in all)").arg(perEnd).arg(2 * perEnd));
+            }
         } else {
             page.paragraph(kLF + QStringLiteral("Connection information is not available."));
         }
@@ -237,12 +271,16 @@ class Composer {
             page.indentLeft = 0.5;
             page.paragraph(QStringLiteral("The following supplemental hardware is required:") +
                            kLF);
-            page.paragraph(t.cboSHWQty + QStringLiteral(" - ") + t.cboSuppHW +
-                           QStringLiteral("(s) is required on both ends of this ") + word + kLF);
+            page.paragraph(
+                t.cboSHWQty + QStringLiteral(" - ") + t.cboSuppHW +
+                QStringLiteral("(s) is required at each end of this ") + word +
+                (s.SHWQty > 0 ? QStringLiteral(" (%1 in all)").arg(2 * s.SHWQty) : QString()) +
+                kLF);
             page.paragraph(QStringLiteral("-Connect the ") + t.cboSuppHW +
                            QStringLiteral("(s) with ") + s.SHWNailing);
             page.indentLeft = 0;
         }
+        page.paragraph(kLF + ConnectionFigures(s, t.lblTest));
         page.paragraph(kCRLF);
     }
 
@@ -290,20 +328,55 @@ class Composer {
         page.paragraph(kCRLF);
     }
 
+    /// The heading and the first `lines` paragraphs go onto one page.
+    void headed(const QString& title, double pt, const QStringList& paragraphs, int lines = 2) {
+        page.keepTogether([&] {
+            heading(title);
+            size(pt);
+            for (int i = 0; i < std::min<int>(lines, paragraphs.size()); ++i)
+                page.paragraph(paragraphs[i]);
+        });
+        for (int i = lines; i < paragraphs.size(); ++i) page.paragraph(paragraphs[i]);
+    }
+
+    void basisOfDesign() {
+        QFile file(src.basisFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            out.missing << QStringLiteral("BASIS OF DESIGN: ") + src.basisFile +
+                               QStringLiteral(" could not be read");
+            headed(QStringLiteral("BASIS OF DESIGN:") + kLF, 7,
+                   {QStringLiteral("-The basis of design could not be read.") + kCRLF});
+            return;
+        }
+        QString catalogue;
+        try {
+            catalogue = CatalogueText(db);
+        } catch (const std::exception&) {
+            catalogue = QFileInfo(db.path()).fileName();
+        }
+        BasisOfDesignText basis =
+            ComposeBasisOfDesign(QString::fromUtf8(file.readAll()), s, catalogue);
+        for (const QString& problem : basis.problems)
+            out.missing << QStringLiteral("BASIS OF DESIGN, ") + src.basisFile +
+                               QStringLiteral(" ") + problem;
+        basis.paragraphs << kCRLF;
+        headed(QStringLiteral("BASIS OF DESIGN:") + kLF, 7, basis.paragraphs);
+    }
+
     void notes() {
         const QList<DbRow> rows =
             db.query(QStringLiteral("SELECT * FROM Notes ORDER BY Order_Num"));
         if (rows.isEmpty()) return;
-        heading(QStringLiteral("ADDITIONAL NOTES:") + kLF);
-        size(7);
+        QStringList paragraphs;
         for (const DbRow& row : rows) {
             if (!row.value(QStringLiteral("Note")).isValid()) continue;  // an empty note
             const QString note = row.text(QStringLiteral("Note"));
             if (note.contains(QLatin1Char('%')))
-                page.paragraph((ExpandNoteText(s, note) + kLF).toUpper());
+                paragraphs << (ExpandNoteText(s, note) + kLF).toUpper();
             else
-                page.paragraph(note.toUpper() + kLF);
+                paragraphs << note.toUpper() + kLF;
         }
+        headed(QStringLiteral("ADDITIONAL NOTES:") + kLF, 7, paragraphs);
         if (s.PlateCompressionExceeded) {
             page.font.bold = true;
             page.paragraph(
@@ -410,6 +483,21 @@ QString GetOperatorInfo(Database& db) {
            QStringLiteral(", ") + v("State") + QLatin1Char(' ') + v("Zip") + kLF +
            QStringLiteral("Phone: ") + FormatPhone(v("Phone")) + kLF + QStringLiteral("Fax: ") +
            FormatPhone(v("Fax")) + kLF + v("EMail");
+}
+
+QString ReportFileBaseName(const QString& memberInfo, const QString& designPath) {
+    // Characters no file system of the desktops takes in a name become blanks; runs of
+    // blanks become one; a name neither starts (hidden) nor ends in a point.
+    QString name;
+    for (const QChar c : memberInfo)
+        name +=
+            (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char(' ') : c;
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char('.'))) name = name.chopped(1).trimmed();
+    while (name.startsWith(QLatin1Char('.'))) name = name.mid(1).trimmed();
+    if (!name.isEmpty()) return name;
+    const QString base = QFileInfo(designPath).completeBaseName();
+    return base.isEmpty() ? QStringLiteral("Report") : base;
 }
 
 QString PrintedOnText(const QDateTime& t) {

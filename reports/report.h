@@ -38,6 +38,7 @@ struct ReportRequest {
 /// Where the report finds what is not design data.
 struct ReportSources {
     QString pictureDir;  // the installation's picture folder
+    QString basisFile;   // the basis-of-design texts (BasisOfDesign.txt)
     QString appTitle;
     QString version;
     QDateTime printedAt;
@@ -67,6 +68,9 @@ QString GetOperatorInfo(Database& db);
 /// "(###)###-####" filled with the text's digits from the right; a text holding anything but
 /// digits is kept as it is.
 QString FormatPhone(const QString& text);
+/// The name a report's PDF is offered under, without ".pdf": the member information made fit
+/// for a file name ("Column C-3"), else the design file's base name, else "Report".
+QString ReportFileBaseName(const QString& memberInfo, const QString& designPath);
 /// "mm/dd/yyyy hh:mm AM" (12-hour clock).
 QString PrintedOnText(const QDateTime& t);
 

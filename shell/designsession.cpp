@@ -122,11 +122,12 @@ QString DesignSession::CheckCaption() const {
            QStringLiteral(" (Plies: ") + NumText(m.Plies) + QStringLiteral("))");
 }
 
-void DesignSession::CheckSize() {
-    if (s.member.MemberType == MemberKind::Header)
-        CheckHeader(s, work_, checkTable, msg);
-    else if (IsColumnOrStud(s.member.MemberType))
-        CheckMember(s, work_, checkTable, msg, true);
+void DesignSession::CheckSection(const Section& section) {
+    const CheckResult r = Check(s, section, true, work_);
+    work_ = r.values;
+    TakeCheckedSection(s, section, r);
+    checkTable.appendRows(r.rows);
+    ShowDiagnostics(msg, r);
 }
 
 CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
@@ -155,18 +156,17 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
                 result.checkedProductRow = row;
                 const qint16 productId =
                     ToInt16(LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
-                const QStringList cells = lists.products.cells(row);
-                LoadProductSpecFromRow(s, cells, lists.products.columns());
+                const ProductSpec spec =
+                    ProductSpecFromRow(lists.products.cells(row), lists.products.columns());
+                s.product = spec;
                 m.Width = lists.SelectedWidth();
                 m.Depth = lists.SelectedDepth();
                 m.Plies = ToInt16(lists.SelectedPlies());
                 if (IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
                                 GetDepthID(db, m.Depth), m.Plies)) {
-                    LoadProductSpecFromRow(s, cells, lists.products.columns());
                     result.sizeShown = true;
                     if (steps.sizeShown) steps.sizeShown();
-                    ApplySquareSectionRule(s);
-                    CheckSize();
+                    CheckSection(BuildSection(spec, m.Width, m.Plies, m.Depth));
                     s.CheckOutcome = Outcome::Pass;
                 }
             }
@@ -233,10 +233,12 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
         m.Depth = depth;
         m.Width = width;
         m.Plies = plies;
-        LoadProductSpec(db, s, productId);
+        // The product values and section rule of the search that listed the cell.
+        const ProductSpec spec = ProductForCheck(db, lists, productId);
+        s.product = spec;
         checkTable.clear();
         checkTable.setCaption(CheckCaption());
-        CheckSize();
+        CheckSection(BuildSection(spec, width, plies, depth));
         MarkFailedRows(checkTable);
         return true;
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
 #include "engine/connection.h"
+#include "engine/kernel.h"
 #include "engine/solutiongrid.h"
 #include "files/designfile.h"
 #include "reports/report.h"
@@ -117,7 +118,8 @@ class DesignSession {
 
   private:
     bool VerifyCalcInfo();
-    void CheckSize();
+    /// Checks a section in full into the check table and takes its results into the design.
+    void CheckSection(const Section& section);
 
     CheckWorking work_;
 };

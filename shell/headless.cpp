@@ -68,9 +68,7 @@ QJsonArray RowsJson(const CheckTable& t) {
 
 /// Every row passed, and there is at least one.
 bool AllRowsPassed(const CheckTable& t) {
-    for (int r = 0; r < t.rowCount(); ++r)
-        if (t.cell(r, 5).toUpper() != QLatin1String("PASSED")) return false;
-    return t.rowCount() > 0;
+    return t.allPassed();
 }
 
 void PrintTable(const CheckTable& t) {
@@ -523,7 +521,8 @@ int RunTable(const HeadlessOptions& o) {
             }
             if (!o.pdf.isEmpty()) {
                 const LayoutDocument doc =
-                    ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName());
+                    ComposeLoadTableReport(table, p.s, QFileInfo(file).fileName(),
+                                           LoadTablePresenter::PaperSources(ses.db));
                 const QString e = WritePdf(doc, o.pdf, LoadTableTitle(table));
                 if (e.isEmpty())
                     written << o.pdf;

@@ -1,6 +1,11 @@
 #include "shell/loadtablepresenter.h"
 
+#include <QFileInfo>
+
+#include "reports/basisofdesign.h"
 #include "reports/loadtablereport.h"
+#include "shell/config.h"
+#include "shell/session.h"
 #include "tables/loadtablefiles.h"
 #include "units/numbers.h"
 #include "wind/gust.h"
@@ -147,10 +152,22 @@ bool LoadTablePresenter::SaveCsv(const QString& path) {
 bool LoadTablePresenter::SavePdf(const QString& path) {
     if (!table_) return false;
     const QString error =
-        WritePdf(ComposeLoadTableReport(*table_, base_, baseName_), path, LoadTableTitle(*table_));
+        WritePdf(ComposeLoadTableReport(*table_, base_, baseName_, PaperSources(db_)), path,
+                 LoadTableTitle(*table_));
     if (error.isEmpty()) return true;
     msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - SaveTable"), error);
     return false;
+}
+
+LoadTableSources LoadTablePresenter::PaperSources(Database& db) {
+    LoadTableSources src{kAppTitle + QLatin1Char(' ') + VersionString(),
+                         QDateTime::currentDateTime(), QFileInfo(db.path()).fileName()};
+    try {
+        src.catalogue = CatalogueText(db);
+    } catch (const std::exception&) {
+        // The file's name still says which catalogue it is.
+    }
+    return src;
 }
 
 bool LoadTablePresenter::ChooseCell(int row, int column) {

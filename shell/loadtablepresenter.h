@@ -13,6 +13,7 @@
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/loadtable.h"
+#include "reports/loadtablereport.h"
 
 namespace plx {
 
@@ -70,6 +71,8 @@ class LoadTablePresenter : public DialogPresenter {
     /// change (the code's own, whatever the load). Nothing when that pressure cannot be found.
     static std::optional<DesignState> TableBase(Database& db, const DesignState& s,
                                                 TableQuantity quantity, Messages& msg);
+    /// The program, the time and the catalogue a table on paper names.
+    static LoadTableSources PaperSources(Database& db);
 
     const std::optional<LoadTable>& table() const { return table_; }
     const std::optional<LoadTableCell>& chosen() const { return chosen_; }

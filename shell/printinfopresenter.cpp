@@ -18,8 +18,8 @@ void PrintInfoPresenter::SetMemberInfo(const QString& text) {
 }
 
 bool PrintInfoPresenter::AllChecksPassed(const CheckTable& checks) {
-    for (int r = 0; r < checks.rowCount(); ++r)
-        if (checks.cell(r, 5).toUpper() == QLatin1String("FAILED")) return false;
+    for (const CheckRowResult& r : checks.results())
+        if (!r.passed) return false;
     return true;
 }
 

@@ -11,6 +11,7 @@ Report DesignSession::ComposeReport(const ReportTexts& texts, const ReportReques
                                     QSizeF pageSize) {
     ReportSources src;
     src.pictureDir = run.inst.dir(QStringLiteral("PICDIR"));
+    src.basisFile = run.inst.dirFile(QStringLiteral("DOCDIR"), QStringLiteral("BasisOfDesign.txt"));
     src.appTitle = kAppTitle;
     src.version = run.inst.VersionString;
     src.printedAt = QDateTime::currentDateTime();

@@ -32,7 +32,8 @@ QString LoadTableCsv(const LoadTable& table) {
     QStringList header{QStringLiteral("Size")};
     header << names;
     for (const QString& n : names) header << n + QStringLiteral(" (in)");
-    QString csv = CsvLine(header);
+    // A byte-order mark first: spreadsheets then read the file as UTF-8 and show "\u2014".
+    QString csv = QChar(0xFEFF) + CsvLine(header);
     for (const LoadTableRow& row : table.rows) {
         QStringList fields{row.size.description()};
         QStringList plain;

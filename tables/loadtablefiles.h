@@ -9,8 +9,9 @@
 
 namespace plx {
 
-/// One header row (size description, one column per value, then one "(in)" column per value),
-/// then one row per size. Fields holding a quote, comma or line break are quoted.
+/// A byte-order mark, one header row (size description, one column per value, then one "(in)"
+/// column per value), then one row per size. Fields holding a quote, comma or line break are
+/// quoted.
 QString LoadTableCsv(const LoadTable& table);
 
 /// One compact JSON object per size: product_id, product, width, plies, depth, columns, inches

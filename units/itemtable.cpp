@@ -34,7 +34,10 @@ void ItemTable::setCaptions(const QStringList& captions) {
 }
 
 void ItemTable::addItem(const QString& itemText) {
-    QStringList cells = ItemCells(itemText);
+    addCells(ItemCells(itemText));
+}
+
+void ItemTable::addCells(QStringList cells) {
     while (cells.size() < columns_.size()) cells << QString();
     beginInsertRows(QModelIndex(), rows_.size(), rows_.size());
     rows_.append(cells);

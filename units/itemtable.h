@@ -31,6 +31,8 @@ class ItemTable : public QAbstractTableModel {
 
     /// Appends a row from its item text; rows shorter than the columns are padded with "".
     void addItem(const QString& itemText);
+    /// Appends a row of cells; a short row is padded with "".
+    void addCells(QStringList cells);
     void clearRows();
     void clearAll();  // rows and columns
 

@@ -69,13 +69,12 @@ const Places& PlacesFor(MemberKind kind) {
     return kind == MemberKind::Stud ? stud : kind == MemberKind::Header ? header : column;
 }
 
-// The size labels beside the cross section: depth, then width.
-std::pair<QPoint, QPoint> SizePlaces(bool header, bool plank) {
-    if (header)
-        return plank ? std::pair{QPoint(260, 184), QPoint(328, 216)}
-                     : std::pair{QPoint(265, 160), QPoint(304, 216)};
-    return plank ? std::pair{QPoint(260, 175), QPoint(328, 200)}
-                 : std::pair{QPoint(285, 160), QPoint(335, 210)};
+// The size labels beside the cross section: depth, then width. The plank-wise sections are
+// drawn to the same outline as the edgewise ones (depth upright, width below), so the labels
+// stand alike for both.
+std::pair<QPoint, QPoint> SizePlaces(bool header) {
+    if (header) return {QPoint(265, 160), QPoint(304, 216)};
+    return {QPoint(285, 160), QPoint(335, 210)};
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void DiagramPanel::mirror(const DiagramForm& f, const DesignState& s) {
     const bool header = s.member.MemberType == MemberKind::Header;
     const QString word = MemberTypeWord(s.member.MemberType);
     const Places& at = PlacesFor(f.layout);
-    const auto [depthPos, widthPos] = SizePlaces(f.headerSection, f.plank);
+    const auto [depthPos, widthPos] = SizePlaces(f.headerSection);
     const QString member =
         word.isEmpty() ? QString() : inst_.dirFile(QStringLiteral("PICDIR"), word + ".jpg");
     setPicture(imgGeneral_, member, generalShown_);

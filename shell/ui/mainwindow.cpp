@@ -318,8 +318,7 @@ void MainWindow::print() {
     if (order->preview) {
         const Report r = p_.session.ComposeReport(p_.CollectReportTexts(), order->request);
         if (!preview_) preview_ = new PreviewWindow(msg_, dialogs_, this);
-        const QString name = lastPath_.isEmpty() ? QStringLiteral("Report")
-                                                 : QFileInfo(lastPath_).completeBaseName();
+        const QString name = ReportFileBaseName(order->request.memberInfo, lastPath_);
         preview_->setDocument(r.document, QDir(jobDir()).filePath(name + QStringLiteral(".pdf")));
         preview_->show();
         preview_->raise();

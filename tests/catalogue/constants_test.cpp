@@ -55,35 +55,6 @@ TEST(LoadConstants, WholeNumberBeyondSixteenBitsIsAnError) {
     EXPECT_THROW(LoadConstants(*db, s), MathError);
 }
 
-TEST(SquareSection, TakesTheLesserValuesOnlyWhenExactlySquare) {
-    auto make = [](double depth) {
-        DesignState s;
-        s.member.Width = 1.75;
-        s.member.Plies = 2;
-        s.member.Depth = depth;
-        s.product.FlexStress = 2900;
-        s.product.PlankFlexStress = 2600;
-        s.product.HorizShr = 285;
-        s.product.PlankHorizShr = 290;
-        s.product.CompPerpPar = 750;
-        s.product.PlankCompPerp = 480;
-        ApplySquareSectionRule(s);
-        return s.product;
-    };
-    ProductSpec sq = make(3.5);
-    EXPECT_EQ(sq.FlexStress, 2600);
-    EXPECT_EQ(sq.PlankFlexStress, 2600);
-    EXPECT_EQ(sq.HorizShr, 285);
-    EXPECT_EQ(sq.PlankHorizShr, 285);
-    EXPECT_EQ(sq.CompPerpPar, 480);
-    EXPECT_EQ(sq.PlankCompPerp, 480);
-    ProductSpec not_sq = make(3.4999);
-    EXPECT_EQ(not_sq.FlexStress, 2900);
-    EXPECT_EQ(not_sq.PlankFlexStress, 2600);
-    EXPECT_EQ(not_sq.PlankHorizShr, 290);
-    EXPECT_EQ(not_sq.CompPerpPar, 750);
-}
-
 TEST(MemberTypeWord, ByLetterInAnyCase) {
     EXPECT_EQ(MemberTypeWord("C"), "Column");
     EXPECT_EQ(MemberTypeWord("s"), "Stud");

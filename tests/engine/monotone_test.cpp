@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checkadapter.h"
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checktable.h"

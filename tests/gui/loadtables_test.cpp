@@ -106,7 +106,8 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
 
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readLine().startsWith("Size,wind=20,wind=30,wind=20 (in),wind=30 (in)"));
+    EXPECT_TRUE(
+        f.readLine().startsWith("\xEF\xBB\xBFSize,wind=20,wind=30,wind=20 (in),wind=30 (in)"));
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Column Load Table: Heights by Wind Load (psf)"));
     EXPECT_TRUE(text.contains("Building code: Wisconsin")) << text.left(600).toStdString();

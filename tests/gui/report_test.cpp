@@ -78,6 +78,43 @@ TEST(PrintInfoDialogTest, TextsLimitsRememberingAndVerdict) {
     }
 }
 
+// The captions get the room their text needs in the desktop's fonts, beside their boxes.
+TEST(PrintInfoDialogTest, CaptionsAreNotClipped) {
+    App();
+    plx::ReportInfo remembered;
+    plx::DesignState s;
+    plx::CheckTable checks;
+    plx::PrintInfoPresenter p(remembered, s, checks, QStringLiteral("PASSED"));
+    plx::PrintInfoDialog d(p);
+    d.show();
+    QApplication::processEvents();
+    const QRect inside = d.rect();
+    QList<QWidget*> parts;
+    for (const char* name : {"Label1", "Label2", "Label3", "txtMemInfo", "txtProjInfo", "cmdPrint",
+                             "cmdPrintPreview", "cmdCancel"}) {
+        auto* w = d.findChild<QWidget*>(name);
+        ASSERT_TRUE(w) << name;
+        parts << w;
+        EXPECT_TRUE(inside.contains(w->geometry())) << name;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name;
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << name;
+    }
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                << parts[i]->objectName().toStdString() << " and "
+                << parts[j]->objectName().toStdString();
+    // Each caption stands left of its box, on its level.
+    const QRect mem = d.findChild<QWidget*>("txtMemInfo")->geometry();
+    const QRect label2 = d.findChild<QWidget*>("Label2")->geometry();
+    EXPECT_LE(label2.right(), mem.left());
+    EXPECT_TRUE(label2.top() < mem.bottom() && label2.bottom() > mem.top());
+    if (qEnvironmentVariableIsSet("PLX_GUI_SHOTS"))
+        d.grab().save(QDir(qEnvironmentVariable("PLX_GUI_SHOTS")).filePath("10-report-info.png"));
+}
+
 TEST(PrintInfoDialogTest, VerdictRule) {
     const struct {
         const char* lblTest;
@@ -142,7 +179,8 @@ TEST_F(ReportWindowTest, PreviewPagesZoomsAndSavesAsPdf) {
     dialogs.saveAnswer = pdf;
     QTest::mouseClick(pv->findChild<QPushButton*>("cmdSaveAsPdf"), Qt::LeftButton);
     ASSERT_EQ(dialogs.saves.size(), 1);
-    EXPECT_TRUE(dialogs.saves[0].suggested.endsWith(".pdf"));
+    // Named after the member information, in the jobs folder.
+    EXPECT_EQ(dialogs.saves[0].suggested, install.dir.filePath("Jobs/First report.pdf"));
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("First report"));
     EXPECT_TRUE(text.contains("6000 lbs"));  // the diagram's load label

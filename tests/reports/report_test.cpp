@@ -5,111 +5,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
-#include "catalogue/database.h"
-#include "engine/checktable.h"
+#include "reports/reportfixture.h"
 #include "support/qtprint.h"
-#include "support/testsupport.h"
 
 using namespace plx;
 
-namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_reports";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    return *app;
-}
-
-/// `pdftotext -layout` of a PDF file.
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-/// A checked three-ply IBC column with a nailed connection that passed.
-class ReportTest : public ::testing::Test {
-  public:
-    void SetUp() override {
-        App();
-        db = cat.open();
-        s.member.MemberType = MemberKind::Column;
-        s.member.Plies = 3;
-        s.member.Width = 1.75;
-        s.member.Depth = 9.25;
-        s.product.ProductType = QStringLiteral("2.0E LVL");
-        s.product.Orientation = QStringLiteral("EDGE");
-        s.BendingDurationFactor = 1.6;
-        s.CompressionDurationFactor = 1.15;
-        s.KCE = 0.418;
-        s.KF = 1;
-        s.C = 0.9;
-        s.BuckleLengthCoef = 0.85;
-        s.BuildingCode = QStringLiteral("IBC");
-        s.wind.ExposureType = QStringLiteral("C");
-        s.wind.MeanRoofHght = QStringLiteral("25.25");
-        s.wind.WindSpeedText = QStringLiteral("90 Mph");
-        s.wind.OccupancyType = QStringLiteral("Category II Structure");
-        s.NailSize = 115;
-        s.NailQTY = 4;
-        checks.appendRow(QStringLiteral("|Bending (ft. pounds)|~|3600|~|28958|~|12%|~|Passed|"));
-        checks.appendRow(QStringLiteral("|Shear (pounds)|~|680|~|13840|~|5%|~|Passed|"));
-        t.txtTribWidth = QStringLiteral("4'");
-        t.txtWLpsf = QStringLiteral("18");
-        t.fraAxialCompCaption = QStringLiteral("Axial Load:");
-        t.txtAxialComp = QStringLiteral("6000");
-        t.lblLoadUnit = QStringLiteral("lbs");
-        t.txtULengthb = QStringLiteral("8'");
-        t.txtULengthd = QStringLiteral("20'");
-        t.lblAxialLoad = QStringLiteral("6000 lbs");
-        t.lblColHeight = QStringLiteral("20'");
-        t.lblColWidth = QStringLiteral("5.25\"");
-        t.lblColDepth = QStringLiteral("9.25\"");
-        t.lblTribWidth = QStringLiteral("4'");
-        t.cboNailQty = QStringLiteral("4");
-        t.cboNailSize = QStringLiteral("16d Common");
-        t.cboSuppHW = QStringLiteral("Generic Hardware A 4 1/2\" tie");
-        t.cboSHWQty = QStringLiteral("2");
-        t.lblTest = QStringLiteral("PASSED");
-        s.SHWNailing = QStringLiteral("(8) 10d nails");
-        r = ReportRequest{QStringLiteral("PASS"), QStringLiteral("Column C-3"),
-                          QStringLiteral("Smith residence")};
-        src.pictureDir = QStringLiteral(PLX_INSTALL_TREE "/Pictures");
-        src.appTitle = QStringLiteral("Corvane Pillarix");
-        src.version = QStringLiteral("1.0.0");
-        src.printedAt = QDateTime(QDate(2026, 3, 4), QTime(15, 7));
-    }
-
-    Report compose() { return ComposeReport(s, *db, checks, t, r, src); }
-
-    /// Composes, writes the PDF and reads it back.
-    QString text() {
-        last = compose();
-        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        EXPECT_EQ(WritePdf(last.document, pdf, QStringLiteral("t")), QString());
-        return PdfText(pdf);
-    }
-
-    plxtest::CatalogueCopy cat;
-    std::unique_ptr<Database> db;
-    QTemporaryDir dir;
-    DesignState s;
-    CheckTable checks;
-    ReportTexts t;
-    ReportRequest r;
-    ReportSources src;
-    Report last;
-};
-
-}  // namespace
+using plxtest::App;
+using plxtest::PdfText;
+using plxtest::ReportTest;
 
 TEST_F(ReportTest, EverySectionInOrder) {
     const QString out = text();
@@ -130,8 +35,9 @@ TEST_F(ReportTest, EverySectionInOrder) {
         "Column Depth - 20'",
         "Column Width - 8'",
         "END CONNECTION INFORMATION: (Symmetrical locations for connectors)",
-        "4 - 16d Common nails (toe nail) into both ends of each ply of the "
-        "Column",
+        "4 - 16d Common nails (toe nail) into each end of each ply of the Column (12 at each "
+        "end, 24 in all)",
+        "Capacity 1,380 lb \u2265 demand 720 lb: PASSED",
         "MULTIPLE PLY CONNECTION INFORMATION:",
         "3 rows of 16d common nails at 12\" o.c., staggered, nailed from each "
         "side",
@@ -140,6 +46,11 @@ TEST_F(ReportTest, EverySectionInOrder) {
         "-EXPOSURE TYPE: C, MEAN ROOF HEIGHT: 25.2', WIND SPEED: 90 Mph, "
         "OCCUPANCY TYPE: Category II Structure",
         "2006 INTERNATIONAL BUILDING CODE",
+        "BASIS OF DESIGN:",
+        "-Column stability by the NDS column stability factor Cp with KcE = 0.418 and c = 0.9",
+        "-Built-up member of several plies",
+        "-Wind load by ASCE 7 for components and cladding, wall interior zone",
+        "(KP-Wall.dat, ",
         "ADDITIONAL NOTES:",
         "-COLUMN DESIGN IS BASED ON KCE = 0.418, KF = 1 AND C = 0.9.",
         "PROJECT INFORMATION:",
@@ -209,16 +120,46 @@ TEST_F(ReportTest, SectionRules) {
              f.t.toenail = false;
          },
          {"The following supplemental hardware is required:",
-          "2 - Generic Hardware A 4 1/2\" tie(s) is required on both ends of this Column",
+          "2 - Generic Hardware A 4 1/2\" tie(s) is required at each end of this Column (4 in all)",
           "-Connect the Generic Hardware A 4 1/2\" tie(s) with (8) 10d nails"},
          {"connection analysis is based", "Connection information is not available."}},
+        {"a failed test: the capacity below the demand",
+         [](ReportTest& f) {
+             f.s.NailQTY = 1;
+             f.t.lblTest = "FAILED";
+         },
+         {"Capacity 345 lb < demand 720 lb: FAILED"},
+         {"\u2265"}},
+        {"an untested connection: only the demand",
+         [](ReportTest& f) { f.t.lblTest = "NOT TESTED"; },
+         {"Demand 720 lb: the connection is NOT TESTED"},
+         {"Capacity"}},
+        {"thousands grouped, a fractional demand rounded up",
+         [](ReportTest& f) {
+             f.s.NailSize = 239;
+             f.s.NailQTY = 2;
+             f.s.WindLoadPLF = 109.62;  // 1096.2 lb
+         },
+         {"Capacity 1,434 lb \u2265 demand 1,097 lb: PASSED", "(6 at each end, 12 in all)"},
+         {}},
+        {"a capacity a fraction under the demand never reads as enough",
+         [](ReportTest& f) {
+             f.s.NailSize = 0;
+             f.s.SHWValue = 548;
+             f.s.SHWQty = 2;  // 1096 lb
+             f.t.chkSHW = true;
+             f.s.WindLoadPLF = 109.62;
+             f.t.lblTest = "FAILED";
+         },
+         {"Capacity 1,096 lb < demand 1,097 lb: FAILED"},
+         {}},
         {"no nails and no hardware: not available",
          [](ReportTest& f) { f.s.NailQTY = 0; },
          {"Connection information is not available."},
          {"connection analysis is based"}},
         {"end grain",
          [](ReportTest& f) { f.t.toenail = false; },
-         {"nails (end grain) into both ends"},
+         {"nails (end grain) into each end"},
          {}},
         {"a placeholder in another case is not replaced",
          [](ReportTest& f) {
@@ -283,6 +224,7 @@ TEST_F(ReportTest, ThreeLibraryRowsAreThreeParagraphsWithEmptyLinesBetween) {
 
 TEST_F(ReportTest, WhatCannotBeReadIsLeftOutAndNamed) {
     src.pictureDir = dir.filePath("no-pictures");
+    src.basisFile = dir.filePath("no-such-basis.txt");
     db->exec("DROP TABLE Notes");
     db->exec("DROP TABLE User_Information");
     db->exec("UPDATE Library SET LibraryInfo = NULL WHERE LibraryInfo LIKE 'ASCE%'");
@@ -296,6 +238,10 @@ TEST_F(ReportTest, WhatCannotBeReadIsLeftOutAndNamed) {
     EXPECT_TRUE(missing.contains("Column.jpg"));
     EXPECT_TRUE(missing.contains("ADDITIONAL NOTES"));
     EXPECT_TRUE(missing.contains("OPERATOR INFORMATION"));
+    // The basis of design is always printed, saying when its texts could not be read.
+    EXPECT_TRUE(missing.contains("BASIS OF DESIGN: " + src.basisFile));
+    EXPECT_TRUE(out.contains("BASIS OF DESIGN:"));
+    EXPECT_TRUE(out.contains("-The basis of design could not be read."));
 }
 
 TEST_F(ReportTest, PicturesAreFoundWithoutRegardToCase) {
@@ -319,6 +265,19 @@ TEST(ReportHelpers, PhoneFormat) {
                  {"", ""},
                  {"608-555-0123", "608-555-0123"}};
     for (const auto& c : cases) EXPECT_EQ(FormatPhone(c.in), QString(c.out)) << c.in;
+}
+
+TEST(ReportHelpers, PdfNameFromTheMemberInformation) {
+    const struct {
+        const char *member, *design, *name;
+    } cases[] = {{"Column C-3", "/jobs/wall.kpw", "Column C-3"},
+                 {"  Header H/2: \"north\" *wall*?  ", "", "Header H 2 north wall"},
+                 {"..hidden.", "", "hidden"},
+                 {"Stud\tS-1", "", "Stud S-1"},
+                 {"", "/jobs/wall.kpw", "wall"},
+                 {" / : ", "", "Report"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportFileBaseName(c.member, c.design), QString(c.name)) << c.member;
 }
 
 TEST(ReportHelpers, NotePlaceholdersAndNailing) {
@@ -395,62 +354,4 @@ TEST(PageLayoutTest, FormatsAndTableTexts) {
     const QList<QStringList> rows = SplitTableText("a|b;c|d;");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], QStringList({"c", "d"}));
-}
-
-TEST_F(ReportTest, DiagramLabelsStandWhereTheMemberAndOrientationPutThem) {
-    t.lblAxialLoad = "LOADLBL";
-    t.lblColHeight = "HEIGHTLBL";
-    t.lblColWidth = "WIDTHLBL";
-    t.lblColDepth = "DEPTHLBL";
-    t.lblTribWidth = "TRIBLBL";
-    // Label, left x (or -1) / right edge r (or -1), y.
-    struct Place {
-        const char* label;
-        double x, r, y;
-    };
-    struct Case {
-        MemberKind kind;
-        const char* orientation;
-        QList<Place> places;
-    };
-    const QList<Case> cases = {
-        {MemberKind::Column,
-         "EDGE",
-         {{"LOADLBL", 3.875, -1, 1.8},
-          {"HEIGHTLBL", -1, 5.125, 3.125},
-          {"WIDTHLBL", -1, 1.75, 2.75},
-          {"DEPTHLBL", -1, 2.5, 2.25},
-          {"TRIBLBL", 3.75, -1, 4.65}}},
-        {MemberKind::Stud,
-         "Beam",
-         {{"DEPTHLBL", -1, 2.125, 2.25},
-          {"WIDTHLBL", -1, 1.75, 2.875},
-          {"TRIBLBL", 4.6, -1, 4.65}}},
-        {MemberKind::Header,
-         "EDGE",
-         {{"HEIGHTLBL", 4, -1, 4},
-          {"DEPTHLBL", -1, 2.4, 2.625},
-          {"WIDTHLBL", -1, 1.75, 2.9},
-          {"TRIBLBL", 5, -1, 3.25}}},
-        {MemberKind::Header, "BEAM", {{"DEPTHLBL", -1, 2.4, 2.25}, {"WIDTHLBL", -1, 2, 2.875}}},
-    };
-    LayoutFont f;
-    f.size = 8;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.orientation);
-        s.member.MemberType = c.kind;
-        s.product.Orientation = c.orientation;
-        const Report rep = compose();
-        for (const Place& p : c.places) {
-            const PageOp* found = nullptr;
-            for (const PageOp& op : rep.document.pages[0].ops)
-                if (op.text == p.label) found = &op;
-            ASSERT_TRUE(found) << p.label;
-            EXPECT_NEAR(found->at.y(), p.y + PageLayout::Ascent(f), 1e-6) << p.label;
-            if (p.x >= 0) EXPECT_NEAR(found->at.x(), p.x, 1e-6) << p.label;
-            if (p.r >= 0)
-                EXPECT_NEAR(found->at.x() + PageLayout::TextWidth(p.label, f), 8.5 - p.r, 1e-6)
-                    << p.label;
-        }
-    }
 }

@@ -504,3 +504,44 @@ TEST_F(Presenter, SavedDefaultsKeepTheTicksTheListsStillOffer) {
     EXPECT_EQ(ticked(l.plies, "Ply_Val"), plies);
     EXPECT_EQ(ticked(l.depths, "Depth_Val"), depths);
 }
+
+TEST_F(Presenter, ASquareSectionChecksAlikeOnEveryPath) {
+    // Two 1.75" plies 3.5" deep: the square-section rule takes the smaller of the edge and
+    // plank values. Calculate, the search's cheapest combination and a click on its cell must
+    // all show the table of that rule (the search's re-check once showed the plank-wise shear
+    // of 3,491 lb against Calculate's 1,838 lb).
+    p->code.ChooseWisconsin();
+    type(Box::ColHeight, "8");
+    type(Box::TribWidth, "1");
+    type(Box::AxialComp, "1000");
+    p->SelectTab(kTabCalculations);
+    SelectionLists& l = p->session.lists;
+    l.tick(l.products, l.products.find("Product_Desc", "2.0E LVL"), true);
+    l.tick(l.widths, l.widths.find("Width_Val", "1.75"), true);
+    l.tick(l.plies, l.plies.find("Ply_Val", "2"), true);
+    l.tick(l.depths, l.depths.find("Depth_Val", "3.5"), true);
+    auto typed = [this] {
+        QStringList out;
+        for (const CheckRowResult& r : p->session.checkTable.results())
+            out << QString::number(static_cast<int>(r.kind)) + ":" + r.cells().join("|");
+        return out;
+    };
+    p->calc.Calculate();
+    const QStringList single = typed();
+    ASSERT_EQ(single.size(), 6);
+    EXPECT_TRUE(single[2].contains("Shear (pounds)|74|1838|")) << single[2].toStdString();
+
+    l.tick(l.depths, l.depths.find("Depth_Val", "5.5"), true);
+    p->calc.Calculate();
+    ASSERT_EQ(p->session.checkTable.caption(),
+              "Structural Check (1.75\" x 3.5\" 2.0E LVL (Plies: 2))");
+    EXPECT_EQ(typed(), single);
+
+    int col = -1;
+    for (int c = 2; c < p->session.solutionGrid.columnCount(); ++c)
+        if (p->session.solutionGrid.column(c).caption == "3.5\"") col = c;
+    ASSERT_GE(col, 0);
+    p->calc.ClickSolutionCell(0, col + 1);  // the 5.5" cell first, then back
+    p->calc.ClickSolutionCell(0, col);
+    EXPECT_EQ(typed(), single);
+}

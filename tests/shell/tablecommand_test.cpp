@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "support/runprogram.h"
 #include "support/testsupport.h"
@@ -48,7 +49,10 @@ TEST_F(TableCommand, CsvPdfAndJsonOfOneTable) {
 
     QFile f(out("t.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList csv = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    const QByteArray bytes = f.readAll();
+    // A byte-order mark first, so that a spreadsheet reads "\u2014" as UTF-8.
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFSize,")) << bytes.left(8).toHex().toStdString();
+    const QStringList csv = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), lines.size() + 1);
     EXPECT_EQ(csv[0],
               "Size,wind=15,wind=20,wind=25,wind=30,wind=15 (in),wind=20 (in),wind=25 "
@@ -85,10 +89,15 @@ TEST_F(TableCommand, CsvPdfAndJsonOfOneTable) {
 
     const QString text = PdfText(out("t.pdf"));
     EXPECT_TRUE(text.contains("Column Load Table: Heights by Wind Load (psf)"));
+    // Which program made it, when, and from which catalogue.
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("Corvane Pillarix \\d+\\.\\d+\\.\\d+\\s*\\n\\s*"
+                                         "Printed on \\d\\d/\\d\\d/\\d{4}")))
+        << text.left(400).toStdString();
     for (const char* line :
          {"Base design: column-ibc.kpw", "Building code: IBC", "Member type: Column",
           "Axial load: 6000 lbs", "Load duration factors: compression 1.6, bending 1.6",
-          "Deflection limit: L/"})
+          "Deflection limit: L/", "Catalogue: KP-Wall.dat, "})
         EXPECT_TRUE(text.contains(line)) << line;
     const int pages = static_cast<int>(text.count('\f'));
     EXPECT_GE(pages, 2);

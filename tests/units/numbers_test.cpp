@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "units/checkcell.h"
 #include "units/itemtext.h"
 
 using namespace plx;
@@ -193,4 +194,24 @@ TEST(NumberTexts, IgnoreADecimalCommaLocale) {
     EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);  // the slow path, through text
 
     std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(CheckCells, EachFormShowsItsNumberByItsRule) {
+    struct Case {
+        CheckCell cell;
+        const char* text;
+    } cases[] = {
+        {CheckCell{}, ""},
+        {CheckCell::Fixed("N/A"), "N/A"},
+        {CheckCell::Rounded(2.675, 2), "2.68"},  // a half on the 15-digit text goes to even
+        {CheckCell::Rounded(3491.5, 0), "3492"},
+        {CheckCell::Raw(0.1 + 0.2), "0.3"},
+        {CheckCell::Percent(45.5), "46%"},
+        // 100 x (ratio rounded to 2 places), then to 0: 0.245 -> 0.24 -> 24
+        {CheckCell::RatioPercent(0.245), "24%"},
+        {CheckCell::RatioPercent(1.0249), "102%"},
+        {CheckCell::SpanRatio(555.34), "L/555"},
+        {CheckCell::Inches(1.5, 2), "1.5\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellText(c.cell), c.text) << c.text;
 }
