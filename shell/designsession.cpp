@@ -101,7 +101,7 @@ std::optional<ConnectionResult> DesignSession::TestConnection() {
 }
 
 bool DesignSession::CompactDB() {
-    const QString temp = run.inst.dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
+    const QString temp = run.inst.tempPath();
     try {
         CompactDatabase(run.db, run.inst.DatabasePath, temp, run.inst.DbPassword);
         return true;

@@ -111,10 +111,11 @@ struct Opened {
 /// it does not take the single-instance lock; the search writes its table and does.
 std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
     auto o = std::make_unique<Opened>();
-    o->failure = o->session.readInstallation(iniPath.isEmpty() ? DefaultIniPath() : iniPath);
+    o->failure = o->session.readInstallation(iniPath);
     if (!o->failure && lock) o->failure = o->session.acquireLock();
     if (!o->failure) o->failure = o->session.openCatalogue();
     if (o->failure) Err(o->failure->title + QStringLiteral(": ") + o->failure->text);
+    if (!o->session.notice.isEmpty()) Err(kAppTitle + QStringLiteral(": ") + o->session.notice);
     return o;
 }
 
