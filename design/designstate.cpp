@@ -26,6 +26,20 @@ QString MemberLetter(MemberKind kind) {
     return {};
 }
 
+CodeKind CodeKindOf(const QString& text) {
+    static const struct {
+        const char* name;
+        CodeKind kind;
+    } kCodes[] = {{"IBC", CodeKind::Ibc},
+                  {"BOCA", CodeKind::Boca},
+                  {"SBCCI", CodeKind::Sbcci},
+                  {"UBC", CodeKind::Ubc},
+                  {"WISCONSIN", CodeKind::Wisconsin}};
+    for (const auto& c : kCodes)
+        if (text.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) return c.kind;
+    return CodeKind::Other;
+}
+
 HeightLimits HeightLimitsOf(MemberKind kind) {
     return kind == MemberKind::Header ? HeightLimits{1, 30} : HeightLimits{4, 60};
 }

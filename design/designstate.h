@@ -22,6 +22,17 @@ inline bool IsColumnOrStud(MemberKind k) {
     return k == MemberKind::Column || k == MemberKind::Stud;
 }
 
+/// The building code, as the checks and the wind computations tell them apart. Files, the
+/// catalogue and the building-code tab spell it as text ("IBC", "UBC", "Wisconsin" ...); it is
+/// read into this in one place.
+enum class CodeKind { Other, Ibc, Boca, Sbcci, Ubc, Wisconsin };
+/// The code a text names, in any letter case; any other text is Other.
+CodeKind CodeKindOf(const QString& text);
+/// IBC, BOCA and SBCCI take the ASCE 7 wind method.
+inline bool IsAsce(CodeKind k) {
+    return k == CodeKind::Ibc || k == CodeKind::Boca || k == CodeKind::Sbcci;
+}
+
 /// The height (a header's rough opening) the height box accepts, in feet: 4 to 60 for columns
 /// and studs, 1 to 30 for headers.
 struct HeightLimits {

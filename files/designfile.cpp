@@ -76,7 +76,7 @@ constexpr char16_t kHigh[32] = {
 // clang-format on
 
 bool IsWisconsin(const DesignState& s) {
-    return s.BuildingCode.toUpper() == QLatin1String("WISCONSIN");
+    return CodeKindOf(s.BuildingCode) == CodeKind::Wisconsin;
 }
 
 QString Key(int row) {

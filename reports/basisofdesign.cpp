@@ -41,13 +41,12 @@ QStringList DesignWords(const DesignState& s) {
         default:
             break;
     }
-    const QString code = s.BuildingCode.trimmed().toUpper();
-    if (code == QLatin1String("IBC") || code == QLatin1String("BOCA") ||
-        code == QLatin1String("SBCCI"))
+    const CodeKind code = CodeKindOf(s.BuildingCode.trimmed());
+    if (IsAsce(code))
         words << QStringLiteral("ibc");
-    else if (code == QLatin1String("UBC"))
+    else if (code == CodeKind::Ubc)
         words << QStringLiteral("ubc");
-    else if (code == QLatin1String("WISCONSIN"))
+    else if (code == CodeKind::Wisconsin)
         words << QStringLiteral("wisconsin");
     words << (s.member.Plies > 1 ? QStringLiteral("multi") : QStringLiteral("single"));
     return words;

@@ -306,7 +306,7 @@ class Composer {
                            NumText(s.CalculatedWindLoad) + QStringLiteral(" PSF.") + kLF);
             page.font.bold = false;
         }
-        if (code != QLatin1String("WISCONSIN")) {
+        if (CodeKindOf(s.BuildingCode) != CodeKind::Wisconsin) {
             // A mean roof height that is not a number is printed as it is stored.
             const auto h = ParseNumber(s.wind.MeanRoofHght);
             const QString height = h ? NumText(RoundHalfEven(*h, 1)) + QLatin1Char('\'')

@@ -133,10 +133,10 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
                 WindReport& report) {
     report.ran = true;
     const int before = msg.shown.size();
-    const QString c = p.s.BuildingCode.toUpper();
-    if (c == QLatin1String("WISCONSIN")) {
+    const CodeKind c = CodeKindOf(p.s.BuildingCode);
+    if (c == CodeKind::Wisconsin) {
         p.code.ChooseWisconsin();
-    } else if (IsUbcCode(c) || IsAsceCode(c)) {
+    } else if (c == CodeKind::Ubc || IsAsce(c)) {
         for (const char* name : {"frmASCE", "frmUBC"})
             dialogs.scripts[QString::fromLatin1(name)] = [](DialogPresenter& d) {
                 return static_cast<WindDialogPresenter&>(d).Finished() ? DialogResult::Accepted
@@ -150,7 +150,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
     }
     report.messages = MessagesJson(msg, before);
     report.derived = p.form.tabEnabled[kTabInformation] && p.code.form.windVerified &&
-                     (IsUbcCode(c) || IsAsceCode(c) || c == QLatin1String("WISCONSIN"));
+                     (c == CodeKind::Ubc || IsAsce(c) || c == CodeKind::Wisconsin);
     if (!report.derived) return false;
     // The boxes the derivation filled go into the design, as leaving them would.
     p.UpdateCalculationsTab();

@@ -65,12 +65,11 @@ double UbcPressureCoefficient(double area) {
 }
 
 bool IsAsceCode(const QString& buildingCode) {
-    const QString c = buildingCode.toUpper();
-    return c == QLatin1String("IBC") || c == QLatin1String("BOCA") || c == QLatin1String("SBCCI");
+    return IsAsce(CodeKindOf(buildingCode));
 }
 
 bool IsUbcCode(const QString& buildingCode) {
-    return buildingCode.toUpper() == QLatin1String("UBC");
+    return CodeKindOf(buildingCode) == CodeKind::Ubc;
 }
 
 WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, WindBoxes& boxes,

@@ -62,3 +62,16 @@ TEST(MemberTypeWord, ByLetterInAnyCase) {
     EXPECT_EQ(MemberTypeWord("X"), "");
     EXPECT_EQ(MemberTypeWord(""), "");
 }
+
+TEST(CodeKind, ReadOnceInAnyLetterCase) {
+    const struct {
+        const char* text;
+        CodeKind kind;
+    } cases[] = {
+        {"IBC", CodeKind::Ibc},   {"ubc", CodeKind::Ubc},     {"Wisconsin", CodeKind::Wisconsin},
+        {"BOCA", CodeKind::Boca}, {"sbcci", CodeKind::Sbcci}, {"UBC ", CodeKind::Other},
+        {"", CodeKind::Other},    {"NBC", CodeKind::Other}};
+    for (const auto& c : cases) EXPECT_EQ(CodeKindOf(c.text), c.kind) << c.text;
+    EXPECT_TRUE(IsAsce(CodeKind::Sbcci));
+    EXPECT_FALSE(IsAsce(CodeKind::Ubc));
+}

@@ -22,6 +22,8 @@ RANK = {folder: i for i, level in enumerate(LEVELS) for folder in level}
 # which reaches the database.
 ENGINE_CATALOGUE = {"catalogue/choices.h", "catalogue/snapshot.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# The engine tells building codes apart by their kind, read from the text at the edges.
+CODE_TEXT = re.compile(r'"(?:UBC|IBC|BOCA|SBCCI|WISCONSIN)"', re.I)
 
 
 def problems(root):
@@ -34,7 +36,10 @@ def problems(root):
             continue  # tests, tools and benchmarks may use every layer
         # The program's entry point starts the window.
         in_ui = rel.parts[:2] == ("shell", "ui") or rel.as_posix() == "shell/main.cpp"
-        for header in INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
+        text = path.read_text(encoding="utf-8", errors="replace")
+        if top == "engine" and CODE_TEXT.search(text):
+            yield f"{rel}: engine/ compares a building code's text"
+        for header in INCLUDE.findall(text):
             parts = header.split("/")
             target = parts[0]
             if len(parts) == 1 or (target not in RANK and target != "updater"):
@@ -64,6 +69,7 @@ def self_test():
             "engine/b.cpp": '#include "catalogue/snapshot.h"\n#include "engine/b.h"\n',
             "engine/h.cpp": '#include "catalogue/database.h"\n',  # the database: found
             "engine/c.cpp": '#include "wind/gust.h"\n',  # same level: found
+            "engine/i.cpp": 'bool u = code == "UBC";\n',  # a code's text: found
             "shell/d.cpp": '#include "shell/ui/mainwindow.h"\n',  # window: found
             "shell/ui/e.cpp": '#include "shell/ui/f.h"\n#include "engine/b.h"\n',
             "updater/g.cpp": '#include "catalogue/database.h"\n',  # found
@@ -72,7 +78,8 @@ def self_test():
             (root / name).parent.mkdir(parents=True, exist_ok=True)
             (root / name).write_text(text)
         found = sorted(p.split(":")[0] for p in problems(root))
-        want = ["engine/c.cpp", "engine/h.cpp", "shell/d.cpp", "units/a.h", "updater/g.cpp"]
+        want = ["engine/c.cpp", "engine/h.cpp", "engine/i.cpp", "shell/d.cpp", "units/a.h",
+                "updater/g.cpp"]
         if found != want:
             print(f"self test: found {found}, want {want}")
             return 1
