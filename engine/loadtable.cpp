@@ -197,12 +197,17 @@ int TallestPassing(CellDesign& cell, int lo, int hi) {
 
 LoadTable ComputeLoadTable(Database& db, const DesignState& base, const LoadTableRequest& request,
                            const LoadTableProgress& progress) {
+    return ComputeLoadTable(LoadTableSizes(db, base.member.MemberType, request.products), base,
+                            request, progress);
+}
+
+LoadTable ComputeLoadTable(const QList<LoadTableSize>& sizes, const DesignState& base,
+                           const LoadTableRequest& request, const LoadTableProgress& progress) {
     LoadTable table;
     table.kind = base.member.MemberType;
     table.quantity = request.quantity;
     table.values = request.values;
     std::tie(table.minInches, table.maxInches) = HeightRange(table.kind);
-    const QList<LoadTableSize> sizes = LoadTableSizes(db, table.kind, request.products);
 
     const int total = static_cast<int>(sizes.size() * request.values.size());
     int done = 0;

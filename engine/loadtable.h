@@ -123,5 +123,9 @@ using LoadTableProgress = std::function<bool(int done, int total)>;
 /// The whole table. Throws DbError when the catalogue fails.
 LoadTable ComputeLoadTable(Database& db, const DesignState& base, const LoadTableRequest& request,
                            const LoadTableProgress& progress = {});
+/// The same over sizes read beforehand (LoadTableSizes); touches no database, so it may run on
+/// any thread that owns its arguments.
+LoadTable ComputeLoadTable(const QList<LoadTableSize>& sizes, const DesignState& base,
+                           const LoadTableRequest& request, const LoadTableProgress& progress = {});
 
 }  // namespace plx
