@@ -8,6 +8,8 @@
 
 #include "benchdesign.h"
 #include "catalogue/constants.h"
+#include "catalogue/loadtablesizes.h"
+#include "catalogue/productspec.h"
 #include "engine/kernel.h"
 #include "engine/loadtable.h"
 #include "engine/membercheck.h"
@@ -74,7 +76,8 @@ void Table(benchmark::State& state, bool fullScan) {
     r.fullScan = fullScan;
     qint64 cells = 0;
     for (auto _ : state) {
-        const LoadTable t = ComputeLoadTable(*f.db, f.s, r);
+        const LoadTable t =
+            ComputeLoadTable(LoadTableSizes(*f.db, f.s.member.MemberType, r.products), f.s, r);
         cells += t.rows.size() * r.values.size();
         benchmark::DoNotOptimize(t.rows.size());
     }

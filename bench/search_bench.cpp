@@ -9,7 +9,10 @@
 #include "benchdesign.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
+#include "catalogue/productspec.h"
 #include "catalogue/selection.h"
+#include "catalogue/snapshot.h"
+#include "catalogue/solutionlist.h"
 #include "engine/headercheck.h"
 #include "engine/kernel.h"
 #include "engine/membercheck.h"
@@ -91,11 +94,17 @@ Fixture& F() {
 }
 
 void BM_SearchSolutions(benchmark::State& state) {
+    // As Calculate runs it: the choices from the lists, every combination through the kernel,
+    // the rows stored in one transaction, the grid and the cheapest combination's full check.
     Fixture& f = F();
+    const CatalogueSnapshot catalogue = CatalogueSnapshot::Load(*f.db);
     for (auto _ : state) {
         f.table.clear();
-        SearchContext ctx{*f.db, f.s, f.work, *f.lists, f.table, f.grid, f.msg, {}};
-        SearchSolutions(ctx);
+        SearchContext ctx{catalogue, f.s, f.work, f.table, f.grid, f.msg, {}};
+        const SearchChoices choices = f.lists->choices();
+        const SearchOutcome found = SearchSolutions(ctx, choices);
+        WriteSolutionList(*f.db, found.rows);
+        FillSolutionList(ctx, choices, found.rows, found.anyPassed);
         benchmark::DoNotOptimize(f.grid.rowCount());
     }
     const int n = kProducts * kWidths * kPlies * kDepths;
@@ -156,9 +165,6 @@ void BM_SearchLiteral(benchmark::State& state) {
                 }
             }
         }
-        SearchContext ctx{*f.db, s, f.work, l, f.table, f.grid, f.msg, {}};
-        f.grid.clear();
-        FillSolutionList(ctx, true);
     }
     const int n = kProducts * kWidths * kPlies * kDepths;
     state.SetItemsProcessed(state.iterations() * n);

@@ -37,9 +37,18 @@ void CompactDatabase(std::unique_ptr<Database>& db, const QString& dbPath, const
                 throw DbError(QStringLiteral("The file \"%1\" could not be created: %2")
                                   .arg(tempPath, fresh.errorString()));
             fresh.close();
+            // The copy takes the database's place and keeps who may read it (0600 for a
+            // user's own copy), whatever the umask.
+            const QFileDevice::Permissions mode = QFile::permissions(dbPath);
+            if (mode) QFile::setPermissions(tempPath, mode);
             std::unique_ptr<Database> source = Database::open(dbPath, key);
             source->exec(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"), {tempPath, key});
             source->query(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+            // The export leaves the catalogue's version behind; a user's copy needs it to
+            // know when the installation brings a newer one. (A pragma takes no bound value;
+            // the number is read from the database.)
+            const int version = CatalogueVersion(*source);
+            source->execScript(QStringLiteral("PRAGMA compacted.user_version = %1").arg(version));
             source->execScript(QStringLiteral("DETACH DATABASE compacted"));
         }
         // The copy must open with the key before it takes the database's place.

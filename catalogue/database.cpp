@@ -275,11 +275,12 @@ sqlite3* OpenKeyed(const QString& path, const QString& key, int flags) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path, const QString& key, int busyWaitMs) {
+std::unique_ptr<Database> Database::open(const QString& path, const QString& key, int busyWaitMs,
+                                         bool readOnly) {
     QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw DbError(QStringLiteral("The product database \"%1\" does not exist.").arg(path));
-    sqlite3* db = OpenKeyed(path, key, SQLITE_OPEN_READWRITE);
+    sqlite3* db = OpenKeyed(path, key, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     std::unique_ptr<Database> out(new Database);
     out->db_ = db;
     out->path_ = path;
@@ -393,6 +394,11 @@ bool Database::hasTable(const QString& name) {
                                 "AND name = ? COLLATE NOCASE"),
                  {name})
         .has_value();
+}
+
+int CatalogueVersion(Database& db) {
+    const auto r = db.first(QStringLiteral("PRAGMA user_version"));
+    return r && !r->values().isEmpty() ? r->values().first().toInt() : 0;
 }
 
 // ---------------------------------------------------------------- Transaction

@@ -106,8 +106,10 @@ class Database {
     /// Opens an existing encrypted database file and checks its integrity. Throws DbError with
     /// a message that says what is wrong: missing file, wrong password or not a database,
     /// damaged file, busy (another connection held a lock for longer than `busyWaitMs`).
+    /// `readOnly` never writes, so it also reads a file in a folder nobody may write.
     static std::unique_ptr<Database> open(const QString& path, const QString& key,
-                                          int busyWaitMs = kDefaultBusyWaitMs);
+                                          int busyWaitMs = kDefaultBusyWaitMs,
+                                          bool readOnly = false);
     /// Creates (or overwrites) an encrypted database file.
     static std::unique_ptr<Database> create(const QString& path, const QString& key);
     ~Database();
@@ -142,6 +144,10 @@ class Database {
     DbFault fault_ = DbFault::None;
     QHash<QString, std::shared_ptr<Statement>> cache_;
 };
+
+/// The catalogue's version (PRAGMA user_version): a shared installation's master carries a
+/// higher one when it brings a new catalogue.
+int CatalogueVersion(Database& db);
 
 /// The message for a fault of the database at `path` (`detail`: SQLite's words), saying what
 /// to do about it.

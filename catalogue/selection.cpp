@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogue/lookups.h"
+#include "catalogue/productspec.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
 
@@ -91,6 +92,32 @@ void SelectionLists::FillProductList() {
         cells << QString::number(number);
         products.addItem(ItemText(cells));
     }
+}
+
+SearchChoices SelectionLists::choices() const {
+    SearchChoices c;
+    for (int i = 0; i < products.rowCount(); ++i)
+        if (products.selected(i) &&
+            products.cell(i, QStringLiteral("Product_Desc")) != QLatin1String("ALL"))
+            c.products.append(
+                {ToInt16(LeadingNumber(products.cell(i, QStringLiteral("Product_ID")))),
+                 ProductSpecFromRow(products.cells(i), products.columns())});
+    auto sizes = [](const TickList& list, const QString& valueCol, const QString& idCol) {
+        QList<SizeChoice> out;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            if (!list.selected(i)) continue;
+            const QString v = list.cell(i, valueCol);
+            if (IsAllValue(v)) continue;
+            SizeChoice s{ParseNumber(v).value_or(0), 0, v};
+            if (!idCol.isEmpty()) s.id = ToInt16(LeadingNumber(list.cell(i, idCol)));
+            out.append(s);
+        }
+        return out;
+    };
+    c.widths = sizes(widths, QStringLiteral("Width_Val"), QStringLiteral("Width_ID"));
+    c.plies = sizes(plies, QStringLiteral("Ply_Val"), {});
+    c.depths = sizes(depths, QStringLiteral("Depth_Val"), QStringLiteral("Depth_ID"));
+    return c;
 }
 
 void SelectionLists::RefillKeepingTicks() {

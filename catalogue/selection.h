@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "catalogue/choices.h"
 #include "catalogue/database.h"
 #include "catalogue/ticklist.h"
 #include "design/designstate.h"
@@ -42,6 +43,10 @@ class SelectionLists {
     void pliesTickChanged(int row);
     /// Sets a tick and runs the list's rule, as a click does.
     void tick(TickList& list, int row, bool on);
+
+    /// The ticked rows as data: products that are not "ALL" with their values, and sizes whose
+    /// value is not "ALL", each in list order. Throws MathError for an id beyond 16 bits.
+    SearchChoices choices() const;
 
     static int CountSelected(TickList& list);
     double SelectedWidth();

@@ -1,6 +1,11 @@
 -- Product database schema. Booleans hold -1 (true) and 0 (false). Text keys that the
 -- program compares without regard to case are declared NOCASE.
 
+-- The catalogue's version. Raise it with every change of this file: each user of a shared
+-- installation then gets the new catalogue in place of their copy, keeping the design
+-- constants they changed.
+PRAGMA user_version = 1;
+
 CREATE TABLE Valid_Orientations (
     Orientation_ID   INTEGER PRIMARY KEY,
     Orientation_Desc TEXT COLLATE NOCASE NOT NULL

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "catalogue/database.h"
+#include "catalogue/choices.h"
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
@@ -31,18 +31,6 @@ struct LoadTableRequest {
     QList<double> values;    // psf for wind, lbs (plf for headers) for load
     QList<qint16> products;  // product ids; empty for every product
     bool fullScan = false;   // try every height instead of bisecting (the reference)
-};
-
-/// One size a product offers: product, ply width, ply count, depth.
-struct LoadTableSize {
-    qint16 productId = 0;
-    QString product;
-    double width = 0;  // inches, one ply
-    qint16 plies = 0;
-    double depth = 0;  // inches
-    ProductSpec spec;  // the product's values as the product list holds them
-    /// 1.75" x 9.25" 2.0E LVL (Plies: 3)
-    QString description() const;
 };
 
 struct LoadTableRow {
@@ -76,11 +64,6 @@ QString LoadTableHeightText(int inches);
 /// Heights the member type allows, in whole inches: 4 to 60 feet for columns and studs, a
 /// header's rough opening 1 to 30 feet. {0, 0} for no member type.
 std::pair<int, int> HeightRange(MemberKind kind);
-
-/// Every size the catalogue offers for the member type, for the given products (all when
-/// empty) among the available ones, in the product list's order, then width, plies and depth.
-/// Throws DbError.
-QList<LoadTableSize> LoadTableSizes(Database& db, MemberKind kind, const QList<qint16>& products);
 
 /// The design at one table cell: the base design with the column's value, the size and the
 /// height, derived as the member tab derives them (the depth-direction unbraced length follows
@@ -121,10 +104,6 @@ int TallestPassing(CellDesign& cell, int lo, int hi);
 using LoadTableProgress = std::function<bool(int done, int total)>;
 
 /// The whole table. Throws DbError when the catalogue fails.
-LoadTable ComputeLoadTable(Database& db, const DesignState& base, const LoadTableRequest& request,
-                           const LoadTableProgress& progress = {});
-/// The same over sizes read beforehand (LoadTableSizes); touches no database, so it may run on
-/// any thread that owns its arguments.
 LoadTable ComputeLoadTable(const QList<LoadTableSize>& sizes, const DesignState& base,
                            const LoadTableRequest& request, const LoadTableProgress& progress = {});
 

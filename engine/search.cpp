@@ -1,8 +1,9 @@
 #include "engine/search.h"
 
-#include "catalogue/lookups.h"
+#include <algorithm>
+#include <tuple>
+
 #include "engine/kernel.h"
-#include "engine/membercheck.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -11,137 +12,76 @@ namespace {
 
 const QString kInch = QStringLiteral("\"");
 
-struct SizeRow {
-    double value;
-    qint16 id;
-};
-
-QList<SizeRow> TickedSizes(TickList& list, const QString& valueCol, const QString& idCol) {
-    QList<SizeRow> out;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        if (!list.selected(i)) continue;
-        const QString v = list.cell(i, valueCol);
-        if (IsAllValue(v)) continue;
-        SizeRow r{ParseNumber(v).value_or(0), 0};
-        if (!idCol.isEmpty()) r.id = ToInt16(LeadingNumber(list.cell(i, idCol)));
-        out.append(r);
-    }
-    return out;
-}
-
-void Pump(SearchContext& ctx) {
-    if (ctx.hooks.processEvents) ctx.hooks.processEvents();
+void ResetGrid(SolutionGrid& grid) {
+    grid.clear();
+    grid.addColumn({QStringLiteral("Product_ID"), QStringLiteral(""), true});
+    grid.addColumn({QStringLiteral("Product_Desc"), QStringLiteral("Product Description"), false});
 }
 
 }  // namespace
 
-void ClearSolutionList(SearchContext& ctx) {
-    ctx.db.exec(QStringLiteral("DELETE FROM Solution_List"));
-    ctx.grid.clear();
-    ctx.grid.addColumn({QStringLiteral("Product_ID"), QStringLiteral(""), true});
-    ctx.grid.addColumn(
-        {QStringLiteral("Product_Desc"), QStringLiteral("Product Description"), false});
-    Pump(ctx);
-}
-
-QList<int> SelectProducts(SelectionLists& lists) {
-    QList<int> rows;
-    for (int i = 0; i < lists.products.rowCount(); ++i)
-        if (lists.products.selected(i) &&
-            lists.products.cell(i, QStringLiteral("Product_Desc")) != QLatin1String("ALL"))
-            rows << i;
-    return rows;
-}
-
-void InsertSolution(SearchContext& ctx, double sectionSize, bool passed, const QString& code) {
-    const MemberData& m = ctx.s.member;
-    const Money cost =
-        passed ? ProductPrice(ctx.db, ctx.s.product.ProductTypeID, sectionSize) : Money{};
-    ctx.db.exec(QStringLiteral("INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, "
-                               "Total_Width, Section_Size, Cost, Pass, SolutionPossible) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {static_cast<int>(ctx.s.product.ProductTypeID), m.Width, static_cast<int>(m.Plies),
-                 m.Depth, m.TotalWidth, sectionSize, cost.toDouble(), passed ? -1 : 0, code});
-}
-
-void SearchSolutions(SearchContext& ctx) {
+SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices) {
     DesignState& s = ctx.s;
-    // The list is emptied and refilled in one transaction that takes the write lock at once,
-    // so a second writer can never mix its rows into ours.
-    Transaction tx(ctx.db, Transaction::Kind::Immediate);
-    ClearSolutionList(ctx);
-    const QList<int> productRows = SelectProducts(ctx.lists);
-    const QList<SizeRow> widths =
-        TickedSizes(ctx.lists.widths, QStringLiteral("Width_Val"), QStringLiteral("Width_ID"));
-    const QList<SizeRow> plies = TickedSizes(ctx.lists.plies, QStringLiteral("Ply_Val"), {});
-    const QList<SizeRow> depths =
-        TickedSizes(ctx.lists.depths, QStringLiteral("Depth_Val"), QStringLiteral("Depth_ID"));
-    const int total = productRows.size() * widths.size() * plies.size() * depths.size();
+    SearchOutcome out;
+    ResetGrid(ctx.grid);
+    const int total = static_cast<int>(choices.products.size() * choices.widths.size() *
+                                       choices.plies.size() * choices.depths.size());
+    out.rows.reserve(total);
     int done = 0;
-    bool anyPassed = false;
-    const bool header = s.member.MemberType == MemberKind::Header;
-    const bool member = IsColumnOrStud(s.member.MemberType);
-
-    {
-        for (int row : productRows) {
-            LoadProductSpecFromRow(s, ctx.lists.products.cells(row), ctx.lists.products.columns());
-            const ProductSpec loaded = s.product;
-            const qint16 productId =
-                ToInt16(LeadingNumber(ctx.lists.products.cell(row, QStringLiteral("Product_ID"))));
-            for (const SizeRow& w : widths) {
-                s.member.Width = w.value;
-                for (const SizeRow& p : plies) {
-                    s.member.Plies = ToInt16(p.value);
-                    s.member.TotalWidth = s.member.Width * s.member.Plies;
-                    for (const SizeRow& d : depths) {
-                        s.member.Depth = d.value;
-                        bool passed = false;
-                        QString code;
-                        if (IsValidSize(ctx.db, s.member.MemberType, productId, w.id, d.id,
-                                        s.member.Plies)) {
-                            // The square rule holds for this combination only.
-                            const Section sec =
-                                BuildSection(loaded, s.member.Width, s.member.Plies, d.value);
-                            const CheckResult r = Check(s, sec, false, ctx.work);
-                            ctx.work = r.values;
-                            TakeCheckedSection(s, sec, r);
-                            // A header's rows, and those of checks that stopped, stay in the
-                            // table until the cheapest combination replaces them.
-                            ctx.table.appendRows(r.rows);
-                            ShowDiagnostics(ctx.msg, r);
-                            passed = (header || member) && r.passed;
-                            code = passed ? QStringLiteral("Y") : QStringLiteral("X");
-                            anyPassed = anyPassed || passed;
-                        } else {
-                            code = QStringLiteral("NA");
-                        }
-                        InsertSolution(ctx, s.member.TotalWidth * s.member.Depth, passed, code);
-                        ++done;
-                        if (ctx.hooks.progress && (done % 64 == 0 || done == total))
-                            ctx.hooks.progress(done, total);
+    const bool checkable =
+        s.member.MemberType == MemberKind::Header || IsColumnOrStud(s.member.MemberType);
+    for (const ProductChoice& product : choices.products) {
+        s.product = product.spec;
+        for (const SizeChoice& w : choices.widths) {
+            s.member.Width = w.value;
+            for (const SizeChoice& p : choices.plies) {
+                s.member.Plies = ToInt16(p.value);
+                s.member.TotalWidth = s.member.Width * s.member.Plies;
+                for (const SizeChoice& d : choices.depths) {
+                    s.member.Depth = d.value;
+                    SolutionRow row{product.id, s.member.Width,      s.member.Plies,
+                                    d.value,    s.member.TotalWidth, s.member.TotalWidth * d.value};
+                    if (ctx.catalogue.isValidSize(s.member.MemberType, product.id, w.id, d.id,
+                                                  s.member.Plies)) {
+                        // The square rule holds for this combination only.
+                        const Section sec =
+                            BuildSection(product.spec, s.member.Width, s.member.Plies, d.value);
+                        const CheckResult r = Check(s, sec, false, ctx.work);
+                        ctx.work = r.values;
+                        TakeCheckedSection(s, sec, r);
+                        // A header's rows, and those of checks that stopped, stay in the
+                        // table until the cheapest combination replaces them.
+                        ctx.table.appendRows(r.rows);
+                        ShowDiagnostics(ctx.msg, r);
+                        row.passed = checkable && r.passed;
+                        row.code = row.passed ? QStringLiteral("Y") : QStringLiteral("X");
+                        out.anyPassed = out.anyPassed || row.passed;
+                    } else {
+                        row.code = QStringLiteral("NA");
+                    }
+                    if (row.passed) row.cost = ctx.catalogue.price(product.id, row.sectionSize);
+                    out.rows.append(row);
+                    ++done;
+                    if (ctx.hooks.progress && !ctx.hooks.progress(done, total)) {
+                        out.cancelled = true;
+                        s.product = product.spec;
+                        s.CheckOutcome = Outcome::Fail;
+                        return out;
                     }
                 }
             }
-            s.product = loaded;
         }
-        tx.commit();  // one commit for the whole search, not one per row
+        s.product = product.spec;
     }
-    FillSolutionList(ctx, anyPassed);
-    if (ctx.hooks.refreshDisplay) ctx.hooks.refreshDisplay();
+    return out;
 }
 
-void FillSolutionList(SearchContext& ctx, bool anyPassed) {
+void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
+                      const QList<SolutionRow>& rows, bool anyPassed) {
     DesignState& s = ctx.s;
-    TickList& depthList = ctx.lists.depths;
     int n = 0;
-    for (int i = 0; i < depthList.rowCount(); ++i) {
-        if (!depthList.selected(i)) continue;
-        const QString v = depthList.cell(i, QStringLiteral("Depth_Val"));
-        if (IsAllValue(v)) continue;
-        ++n;
-        ctx.grid.addColumn({QStringLiteral("Depth%1").arg(n), v + kInch, false});
-        Pump(ctx);
-    }
+    for (const SizeChoice& d : choices.depths)
+        ctx.grid.addColumn({QStringLiteral("Depth%1").arg(++n), d.text + kInch, false});
 
     struct Best {
         bool set = false;
@@ -152,63 +92,52 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         QString text;
     } best;
 
-    Statement st = ctx.db.prepare(QStringLiteral(
-        "SELECT SL.*, P.Product_Desc AS [Desc] FROM Solution_List AS SL INNER JOIN Products AS "
-        "P ON P.ID = SL.Product_ID ORDER BY  SL.Product_ID, SL.Width, SL.Plies, SL.Depth"));
-    const int cId = st.columnIndex(QStringLiteral("Product_ID"));
-    const int cWidth = st.columnIndex(QStringLiteral("Width"));
-    const int cPlies = st.columnIndex(QStringLiteral("Plies"));
-    const int cDepth = st.columnIndex(QStringLiteral("Depth"));
-    const int cCost = st.columnIndex(QStringLiteral("Cost"));
-    const int cPass = st.columnIndex(QStringLiteral("Pass"));
-    const int cCode = st.columnIndex(QStringLiteral("SolutionPossible"));
-    const int cDesc = st.columnIndex(QStringLiteral("Desc"));
-
-    bool have = st.next();
-    bool havePrev = false;
-    double prevId = 0, prevWidth = 0, prevPlies = 0, prevDepth = 0;
+    // In the order of product id, width, plies and depth; a combination listed twice shows
+    // once, as first searched.
+    QList<const SolutionRow*> sorted;
+    sorted.reserve(rows.size());
+    for (const SolutionRow& r : rows)
+        if (ctx.catalogue.hasProduct(r.productId)) sorted.append(&r);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const SolutionRow* a, const SolutionRow* b) {
+        return std::tie(a->productId, a->width, a->plies, a->depth) <
+               std::tie(b->productId, b->width, b->plies, b->depth);
+    });
     QString rowText;
-    while (have) {
-        const double id = st.num(cId), width = st.num(cWidth), pliesV = st.num(cPlies),
-                     depth = st.num(cDepth);
-        const QString desc = st.value(cDesc).toString();
+    const SolutionRow* prev = nullptr;
+    for (int i = 0; i < sorted.size(); ++i) {
+        const SolutionRow& r = *sorted[i];
+        const QString desc = ctx.catalogue.productDesc(r.productId);
         if (rowText.isEmpty())
-            rowText = QStringLiteral("|") + NumText(id) + QStringLiteral("|~|") + NumText(width) +
-                      kInch + QStringLiteral(" ") + desc + QStringLiteral(" (Plies: ") +
-                      NumText(pliesV) + QStringLiteral(")");
-        if (!havePrev || id != prevId || width != prevWidth || pliesV != prevPlies ||
-            depth != prevDepth) {
-            const bool pass = st.num(cPass) != 0;
-            QString cell = st.value(cCode).toString();
-            if (pass) {
-                const Money cost = Money::FromDouble(st.num(cCost));
-                cell = cost.grouped2();
-                if (!best.set || best.cost.isZero() || cost < best.cost) {
+            rowText = QStringLiteral("|") + NumText(r.productId) + QStringLiteral("|~|") +
+                      NumText(r.width) + kInch + QStringLiteral(" ") + desc +
+                      QStringLiteral(" (Plies: ") + NumText(r.plies) + QStringLiteral(")");
+        if (!prev || r.productId != prev->productId || r.width != prev->width ||
+            r.plies != prev->plies || r.depth != prev->depth) {
+            QString cell = r.code;
+            if (r.passed) {
+                cell = r.cost.grouped2();
+                if (!best.set || best.cost.isZero() || r.cost < best.cost) {
                     best.set = true;
-                    best.productId = ToInt16(id);
-                    best.width = width;
-                    best.depth = depth;
-                    best.plies = ToInt16(pliesV);
-                    best.cost = cost;
-                    best.text = NumText(width) + kInch + QStringLiteral(" x ") + NumText(depth) +
-                                kInch + QStringLiteral(" ") + desc + QStringLiteral(" (Plies: ") +
-                                NumText(pliesV) + QStringLiteral(")");
+                    best.productId = r.productId;
+                    best.width = r.width;
+                    best.depth = r.depth;
+                    best.plies = r.plies;
+                    best.cost = r.cost;
+                    best.text = NumText(r.width) + kInch + QStringLiteral(" x ") +
+                                NumText(r.depth) + kInch + QStringLiteral(" ") + desc +
+                                QStringLiteral(" (Plies: ") + NumText(r.plies) +
+                                QStringLiteral(")");
                 }
             }
             rowText += QStringLiteral("|~|") + cell;
         }
-        havePrev = true;
-        prevId = id;
-        prevWidth = width;
-        prevPlies = pliesV;
-        prevDepth = depth;
-        have = st.next();
-        if (!have || st.num(cId) != prevId || st.num(cWidth) != prevWidth ||
-            st.num(cPlies) != prevPlies) {
+        prev = &r;
+        const SolutionRow* next = i + 1 < sorted.size() ? sorted[i + 1] : nullptr;
+        if (!next || next->productId != r.productId || next->width != r.width ||
+            next->plies != r.plies) {
             ctx.grid.addItem(rowText);
             rowText.clear();
         }
-        Pump(ctx);
     }
 
     if (anyPassed && best.set) {
@@ -217,7 +146,12 @@ void FillSolutionList(SearchContext& ctx, bool anyPassed) {
         s.member.Plies = best.plies;
         // The same product values and section rule as the search loop and Calculate: the
         // table shown is the one the search judged.
-        const ProductSpec spec = ProductForCheck(ctx.db, ctx.lists, best.productId);
+        ProductSpec spec;
+        for (const ProductChoice& p : choices.products)
+            if (p.id == best.productId) {
+                spec = p.spec;
+                break;
+            }
         s.product = spec;
         ctx.table.clear();
         ctx.table.setCaption(QStringLiteral("Structural Check (") + best.text +

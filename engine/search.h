@@ -1,12 +1,13 @@
 #pragma once
 /// The search over every ticked product, width, ply count and depth: each combination the
-/// catalogue offers is checked and stored in "Solution_List", the grid lists them with their
-/// cost, and the cheapest passing one is checked again in full.
+/// catalogue offers is checked, the grid lists them with their cost, and the cheapest passing
+/// one is checked again in full. The rows for "Solution_List" come back as data; the caller
+/// stores them.
 
 #include <functional>
 
-#include "catalogue/database.h"
-#include "catalogue/selection.h"
+#include "catalogue/choices.h"
+#include "catalogue/snapshot.h"
 #include "design/designstate.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
@@ -16,32 +17,36 @@
 namespace plx {
 
 struct SearchHooks {
-    std::function<void()> processEvents;  // let pending window events run
-    std::function<void(int done, int total)> progress;
+    /// After each combination; returning false stops the search (nothing is shown then).
+    std::function<bool(int done, int total)> progress;
     std::function<void()> showCurrentSolution;  // make "Current Solution" current
     std::function<void()> enableSolutionList;   // enable the "Solution List" tab
     std::function<void()> refreshDisplay;       // cross-section picture and labels
 };
 
 struct SearchContext {
-    Database& db;
+    const CatalogueSnapshot& catalogue;
     DesignState& s;
     CheckWorking& work;
-    SelectionLists& lists;
     CheckTable& table;
     SolutionGrid& grid;
     Messages& msg;
     SearchHooks hooks;
 };
 
-/// Runs the whole search; sets CheckOutcome to Pass (a combination passed and is shown) or
-/// Fail. Throws DbError when the catalogue fails.
-void SearchSolutions(SearchContext& ctx);
+struct SearchOutcome {
+    QList<SolutionRow> rows;  // every combination, in search order
+    bool anyPassed = false;
+    bool cancelled = false;
+};
 
-void ClearSolutionList(SearchContext& ctx);
-/// Rows of the product list that take part: ticked and not the "ALL" row, in list order.
-QList<int> SelectProducts(SelectionLists& lists);
-void InsertSolution(SearchContext& ctx, double sectionSize, bool passed, const QString& code);
-void FillSolutionList(SearchContext& ctx, bool anyPassed);
+/// Checks every combination of `choices` (without rows, but for those of a header and of
+/// checks that stopped); the grid is emptied. Nothing is shown yet.
+SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices);
+
+/// Fills the grid from the search's rows and checks the cheapest passing combination in full;
+/// sets CheckOutcome to Pass (a combination passed and is shown) or Fail.
+void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
+                      const QList<SolutionRow>& rows, bool anyPassed);
 
 }  // namespace plx

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 namespace plx {
@@ -90,35 +91,106 @@ QString ResolveCaseInsensitive(const QString& path) {
     return built;
 }
 
+namespace {
+
+/// BASEDIR as a folder: an absolute value as written, an empty or relative one from the folder
+/// that holds the configuration file, so a copied installation runs on its own files.
+QString BaseFolder(const QString& iniPath, QString base) {
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (base.startsWith(QLatin1Char('/'))) return base;
+    const QString iniDir = QFileInfo(iniPath).absolutePath();
+    return base.isEmpty() ? iniDir : QDir::cleanPath(iniDir + QLatin1Char('/') + base);
+}
+
+QString WithoutTrailingSlash(QString p) {
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
+    return p;
+}
+
+const QString kDataFolderName = QStringLiteral("corvane-pillarix");
+const QString kDesignFolderName = QStringLiteral("Pillarix");
+
+}  // namespace
+
+bool IniFlag(const QString& value) {
+    const QString v = value.trimmed().toLower();
+    return v == QLatin1String("1") || v == QLatin1String("yes") || v == QLatin1String("true") ||
+           v == QLatin1String("on");
+}
+
+UserFolders UserFolders::Standard() {
+    UserFolders f;
+    f.config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QLatin1Char('/') + kDataFolderName;
+    f.data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+             QLatin1Char('/') + kDataFolderName;
+    f.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (f.documents.isEmpty()) f.documents = QDir::homePath();
+    return f;
+}
+
 Installation Installation::FromIni(const QString& iniPath) {
     Installation in;
     in.IniFilePath = iniPath;
-    QString base = GetIniValue(iniPath, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
-    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    in.BasePath = base + QLatin1Char('/');
+    in.BasePath = BaseFolder(iniPath, GetIniValue(iniPath, QStringLiteral("DIRS"),
+                                                  QStringLiteral("BASEDIR"))) +
+                  QLatin1Char('/');
     in.DbDir = GetIniValue(iniPath, QStringLiteral("DIRS"), QStringLiteral("DBDIR"));
     const QString pxdb = GetIniValue(iniPath, QStringLiteral("FILES"), QStringLiteral("PXDB"));
-    in.DatabasePath = ResolveCaseInsensitive(JoinPath(JoinPath(in.BasePath, in.DbDir), pxdb));
+    in.MasterPath = ResolveCaseInsensitive(JoinPath(JoinPath(in.BasePath, in.DbDir), pxdb));
+    in.DatabasePath = in.MasterPath;
     in.VersionString = plx::VersionString();
     in.DbPassword = GetIniValue(iniPath, QStringLiteral("DATABASE"), QStringLiteral("PASSWORD"));
     if (in.DbPassword.isEmpty()) in.DbPassword = QStringLiteral("QmRv");
     return in;
 }
 
+Installation Installation::FromIni(const QString& iniPath, const UserFolders& user) {
+    Installation in = FromIni(iniPath);
+    if (!IniFlag(GetIniValue(iniPath, QStringLiteral("INSTALL"), QStringLiteral("PERUSER"))))
+        return in;
+    in.PerUser = true;
+    in.User = user;
+    in.UserIniPath = user.config + QStringLiteral("/CrvPlx.Ini");
+    const QString pxdb = QFileInfo(in.MasterPath).fileName();
+    in.DatabasePath = user.data + QLatin1Char('/') + pxdb;
+    return in;
+}
+
+QString Installation::folderValue(const QString& key) const {
+    if (PerUser) {
+        QString mine = GetIniValue(UserIniPath, QStringLiteral("DIRS"), key);
+        mine.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (mine.startsWith(QLatin1Char('/'))) return WithoutTrailingSlash(mine);
+        if (!mine.isEmpty()) return WithoutTrailingSlash(JoinPath(BasePath, mine));
+        if (key.compare(QLatin1String("JOBDIR"), Qt::CaseInsensitive) == 0)
+            return User.documents + QLatin1Char('/') + kDesignFolderName;
+    }
+    return WithoutTrailingSlash(
+        JoinPath(BasePath, GetIniValue(IniFilePath, QStringLiteral("DIRS"), key)));
+}
+
 QString Installation::dir(const QString& key) const {
-    QString d = GetIniValue(IniFilePath, QStringLiteral("DIRS"), key);
-    QString p = JoinPath(BasePath, d);
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
-    return ResolveCaseInsensitive(p);
+    const QString d = ResolveCaseInsensitive(folderValue(key));
+    // A user's design folder is made when it is first asked for.
+    if (PerUser && key.compare(QLatin1String("JOBDIR"), Qt::CaseInsensitive) == 0 &&
+        !QFileInfo(d).isDir())
+        QDir().mkpath(d);
+    return d;
 }
 
 QString Installation::dirFile(const QString& key, const QString& fileName) const {
-    QString d = GetIniValue(IniFilePath, QStringLiteral("DIRS"), key);
-    return ResolveCaseInsensitive(JoinPath(JoinPath(BasePath, d), fileName));
+    return ResolveCaseInsensitive(JoinPath(folderValue(key), fileName));
 }
 
 QString Installation::lockPath() const {
+    if (PerUser) return User.data + QStringLiteral("/KP-Wall.ldb");
     return ResolveCaseInsensitive(JoinPath(BasePath, QStringLiteral("BIN/KP-Wall.ldb")));
+}
+
+QString Installation::tempPath() const {
+    if (PerUser) return User.data + QStringLiteral("/Temp.mdb");
+    return dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
 }
 
 QString VersionString() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalogue/connectionlists.h"
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"

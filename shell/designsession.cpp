@@ -5,6 +5,8 @@
 #include "catalogue/compaction.h"
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
+#include "catalogue/productspec.h"
+#include "catalogue/solutionlist.h"
 #include "engine/headercheck.h"
 #include "engine/membercheck.h"
 #include "engine/search.h"
@@ -29,6 +31,15 @@ void DesignSession::Reset() {
     s = DesignState{};
     s.member.MemberType = MemberKind::Column;
     work_ = CheckWorking{};
+}
+
+const CatalogueSnapshot& DesignSession::catalogue() {
+    if (!catalogue_) catalogue_ = CatalogueSnapshot::Load(db);
+    return *catalogue_;
+}
+
+void DesignSession::ReloadCatalogue() {
+    catalogue_.reset();
 }
 
 void DesignSession::LoadConstants() {
@@ -90,7 +101,7 @@ std::optional<ConnectionResult> DesignSession::TestConnection() {
 }
 
 bool DesignSession::CompactDB() {
-    const QString temp = run.inst.dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");
+    const QString temp = run.inst.tempPath();
     try {
         CompactDatabase(run.db, run.inst.DatabasePath, temp, run.inst.DbPassword);
         return true;
@@ -176,15 +187,15 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
         } else {
             result.searched = true;
             if (steps.searchBegins) steps.searchBegins();
-            SearchContext ctx{db, s, work_, lists, checkTable, solutionGrid, msg, {}};
-            ctx.hooks.processEvents = observer.processEvents;
-            ctx.hooks.progress = observer.searchProgress;
+            SearchContext ctx{catalogue(), s, work_, checkTable, solutionGrid, msg, {}};
+            ctx.hooks.progress = [this](int done, int total) {
+                // Painting every combination would cost more than checking it.
+                if (observer.searchProgress && (done % 64 == 0 || done == total))
+                    observer.searchProgress(done, total);
+                return true;
+            };
             ctx.hooks.showCurrentSolution = steps.showCurrentSolution;
             ctx.hooks.enableSolutionList = steps.enableSolutionList;
-            ctx.hooks.refreshDisplay = [&] {
-                result.sizeShown = true;
-                if (steps.sizeShown) steps.sizeShown();
-            };
             if (observer.searchStarted) observer.searchStarted();
             struct Done {
                 CalculationObserver& o;
@@ -192,7 +203,14 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
                     if (o.searchFinished) o.searchFinished();
                 }
             } done{observer};
-            SearchSolutions(ctx);
+            const SearchChoices choices = lists.choices();
+            const SearchOutcome found = SearchSolutions(ctx, choices);
+            // Stored before anything is shown: a catalogue that refuses the rows shows no
+            // result of them.
+            WriteSolutionList(db, found.rows);
+            FillSolutionList(ctx, choices, found.rows, found.anyPassed);
+            result.sizeShown = true;
+            if (steps.sizeShown) steps.sizeShown();
         }
         MarkFailedRows(checkTable);
         checkTable.setCaption(s.CheckOutcome == Outcome::Pass

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "catalogue/selection.h"
+#include "catalogue/snapshot.h"
 #include "design/dialogs.h"
 #include "design/messages.h"
 #include "engine/checkrow.h"
@@ -65,6 +66,10 @@ class DesignSession {
 
     /// A fresh design, as a newly started program has.
     void Reset();
+    /// What the search reads of the catalogue, loaded on first use. Throws DbError.
+    const CatalogueSnapshot& catalogue();
+    /// The next search reads the catalogue afresh (after the defaults were saved).
+    void ReloadCatalogue();
     /// Reloads the design constants ("Constants"). Throws DbError or MathError.
     void LoadConstants();
     /// Empties the check table and the solution grid.
@@ -122,6 +127,7 @@ class DesignSession {
     void CheckSection(const Section& section);
 
     CheckWorking work_;
+    std::optional<CatalogueSnapshot> catalogue_;
 };
 
 }  // namespace plx

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "catalogue/loadtablesizes.h"
 #include "engine/loadtable.h"
 #include "reports/loadtablereport.h"
 #include "shell/mainpresenter.h"
@@ -110,10 +111,11 @@ struct Opened {
 /// it does not take the single-instance lock; the search writes its table and does.
 std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
     auto o = std::make_unique<Opened>();
-    o->failure = o->session.readInstallation(iniPath.isEmpty() ? DefaultIniPath() : iniPath);
+    o->failure = o->session.readInstallation(iniPath);
     if (!o->failure && lock) o->failure = o->session.acquireLock();
     if (!o->failure) o->failure = o->session.openCatalogue();
     if (o->failure) Err(o->failure->title + QStringLiteral(": ") + o->failure->text);
+    if (!o->session.notice.isEmpty()) Err(kAppTitle + QStringLiteral(": ") + o->session.notice);
     return o;
 }
 
@@ -531,7 +533,9 @@ int RunTable(const HeadlessOptions& o) {
                     }
                 const auto base = LoadTablePresenter::TableBase(ses.db, p.s, request.quantity, msg);
                 if (!base) return 2;  // no wind load of the code's
-                table = ComputeLoadTable(ses.db, *base, request);
+                table = ComputeLoadTable(
+                    LoadTableSizes(ses.db, base->member.MemberType, request.products), *base,
+                    request);
             } catch (const std::exception& e) {
                 msg.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTable"),
                          QString::fromUtf8(e.what()), MsgButtons::Ok);

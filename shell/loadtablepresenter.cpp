@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include "catalogue/loadtablesizes.h"
 #include "reports/basisofdesign.h"
 #include "reports/loadtablereport.h"
 #include "shell/config.h"

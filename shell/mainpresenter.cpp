@@ -433,7 +433,10 @@ void MainPresenter::Defaults() {
 }
 
 void MainPresenter::SettingsClosed() {
-    if (s.SettingsChanged) ClearResults();
+    if (s.SettingsChanged) {
+        ClearResults();
+        session.ReloadCatalogue();
+    }
     if (s.SettingsChanged) member.ShowConstants();
     try {
         session.lists.RefillKeepingTicks();

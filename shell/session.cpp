@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "catalogue/constants.h"
 #include "catalogue/lookups.h"
+#include "catalogue/usercopy.h"
 
 namespace plx {
 
@@ -29,20 +32,18 @@ QString DefaultIniPath() {
 }
 
 std::optional<StartupFailure> Session::readInstallation(const QString& iniPath) {
-    const QString ini = ResolveCaseInsensitive(iniPath);
+    const bool standard = iniPath.isEmpty();
+    const QString ini = ResolveCaseInsensitive(standard ? DefaultIniPath() : iniPath);
     if (!QFileInfo(ini).isFile())
         return MainError(QStringLiteral("The configuration file \"%1\" is missing.")
-                             .arg(QDir::toNativeSeparators(iniPath)));
-    inst = Installation::FromIni(ini);
-    const QString base = GetIniValue(ini, QStringLiteral("DIRS"), QStringLiteral("BASEDIR"));
-    if (base.isEmpty())
-        return MainError(QStringLiteral("The configuration file \"%1\" names no installation "
-                                        "folder ([DIRS] BASEDIR is empty).")
-                             .arg(ini));
+                             .arg(QDir::toNativeSeparators(ini)));
+    inst = standard
+               ? Installation::FromIni(ini, userFolders ? *userFolders : UserFolders::Standard())
+               : Installation::FromIni(ini);
     if (!QFileInfo(inst.BasePath).isDir())
         return MainError(QStringLiteral("The installation folder \"%1\" named in \"%2\" "
                                         "([DIRS] BASEDIR) does not exist.")
-                             .arg(base, ini));
+                             .arg(inst.BasePath, ini));
     const QString dbDir = JoinPath(inst.BasePath, inst.DbDir);
     if (!QFileInfo(ResolveCaseInsensitive(dbDir)).isDir())
         return MainError(QStringLiteral("The database folder \"%1\" named in \"%2\" ([DIRS] "
@@ -52,6 +53,32 @@ std::optional<StartupFailure> Session::readInstallation(const QString& iniPath) 
         return MainError(QStringLiteral("The configuration file \"%1\" names no product "
                                         "database ([FILES] PXDB is empty).")
                              .arg(ini));
+    if (inst.PerUser) return makeUserFolders();
+    return std::nullopt;
+}
+
+std::optional<StartupFailure> Session::makeUserFolders() {
+    const QString data = inst.User.data;
+    if (!QDir().mkpath(data) || !QFileInfo(data).isDir() || !QFileInfo(data).isWritable())
+        return MainError(QStringLiteral("The folder for your own catalogue \"%1\" could not be "
+                                        "created or written. Check that your home folder can be "
+                                        "written and has space.")
+                             .arg(data));
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The user's own configuration names their design folder, for them to change; a failure
+    // to write it leaves the defaults, which need no file.
+    if (!QFileInfo::exists(inst.UserIniPath) && QDir().mkpath(inst.User.config)) {
+        QSaveFile f(inst.UserIniPath);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QStringLiteral("; Your own settings for Corvane Pillarix. A folder named here "
+                                   "takes the place of\n; the installation's (PICDIR, DOCDIR) or "
+                                   "of your documents' \"Pillarix\" folder (JOBDIR).\n"
+                                   "[DIRS]\nJOBDIR=%1\n")
+                        .arg(inst.User.documents + QStringLiteral("/Pillarix"))
+                        .toUtf8());
+            f.commit();
+        }
+    }
     return std::nullopt;
 }
 
@@ -80,7 +107,7 @@ std::optional<StartupFailure> Session::acquireLock() {
                               QStringLiteral("An instance of this program is already running.  "
                                              "This instance of ") +
                                   kAppTitle + QStringLiteral(" will be exited."),
-                              3};
+                              3, true};
     return MainError(QStringLiteral("The lock file \"%1\" could not be created; check that the "
                                     "folder can be written.")
                          .arg(path));
@@ -91,7 +118,57 @@ void Session::releaseLock() {
     lock.reset();
 }
 
+std::optional<StartupFailure> Session::prepareCatalogue() {
+    if (!inst.PerUser) return std::nullopt;
+    std::unique_ptr<QLockFile> own;
+    if (!lock) {
+        // A run that does not hold the lock (--check) takes it while it works on the copy; a
+        // holder (a window, a search) made the copy before it started.
+        own = std::make_unique<QLockFile>(inst.lockPath());
+        own->setStaleLockTime(kStaleLockMs);
+        QElapsedTimer waited;
+        waited.start();
+        while (!own->tryLock(200)) {
+            if (own->error() != QLockFile::LockFailedError)
+                return MainError(QStringLiteral("The lock file \"%1\" could not be created; "
+                                                "check that the folder can be written.")
+                                     .arg(inst.lockPath()));
+            if (QFileInfo::exists(inst.DatabasePath)) return std::nullopt;
+            if (waited.elapsed() > kDefaultBusyWaitMs)
+                return MainError(QStringLiteral("Your own copy of the product catalogue \"%1\" "
+                                                "is being made by another instance of the "
+                                                "program. Try again when it has started.")
+                                     .arg(inst.DatabasePath));
+        }
+    }
+    try {
+        const UserCopyResult r =
+            PrepareUserCopy(inst.MasterPath, inst.DatabasePath, inst.DbPassword);
+        if (r.action == UserCopyResult::Action::Replaced)
+            notice = QStringLiteral(
+                         "The installation's product catalogue is newer (version %1) "
+                         "than your copy (version %2), so your copy was replaced by "
+                         "it. %3")
+                         .arg(r.masterVersion)
+                         .arg(r.copyVersion)
+                         .arg(r.kept.isEmpty()
+                                  ? QStringLiteral("You had changed no design constant.")
+                                  : QStringLiteral("The design constants you had changed were "
+                                                   "kept: %1.")
+                                        .arg(r.kept.join(QStringLiteral(", "))));
+    } catch (const MasterError& e) {
+        // The user's own copy still serves when the installation's is gone or damaged.
+        if (!QFileInfo(inst.DatabasePath).isFile()) return MainError(e.text());
+        notice = e.text() +
+                 QStringLiteral(" Your own copy \"%1\" is used as it is.").arg(inst.DatabasePath);
+    } catch (const DbError& e) {
+        return MainError(e.text());
+    }
+    return std::nullopt;
+}
+
 std::optional<StartupFailure> Session::openCatalogue() {
+    if (auto f = prepareCatalogue()) return f;
     try {
         db = Database::open(inst.DatabasePath, inst.DbPassword);
         const QStringList missing = MissingTables(*db);

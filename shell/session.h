@@ -20,6 +20,7 @@ struct StartupFailure {
     QString title;
     QString text;
     int exitCode = 3;
+    bool alreadyRunning = false;  // another instance holds the catalogue's lock
 };
 
 struct Session {
@@ -30,18 +31,31 @@ struct Session {
     /// The design files named as input in this run: the command line's, and each one the window
     /// opened.
     QStringList inputDesigns;
+    /// The per-user folders of a shared installation; unset: the desktop's standard ones.
+    std::optional<UserFolders> userFolders;
+    /// What the start-up did that the user should be told (their catalogue replaced by a newer
+    /// one), or "".
+    QString notice;
 
-    /// Reads the configuration file and checks that its folders exist.
+    /// Reads the configuration file and checks that its folders exist. An empty path reads the
+    /// configuration beside the program, which may make the installation shared: each user's
+    /// data then lives in their own folders (made here).
     std::optional<StartupFailure> readInstallation(const QString& iniPath);
     /// Refuses a second instance; a lock left by a crashed run is taken over.
     std::optional<StartupFailure> acquireLock();
-    /// Opens the product database, checks its tables, initialises the member and loads the
-    /// constants. Touches nothing on failure.
+    /// A shared installation: makes the user's copy of the master catalogue, or renews it when
+    /// the master is newer, under the lock (taken for the while when not held).
+    std::optional<StartupFailure> prepareCatalogue();
+    /// Prepares and opens the product database, checks its tables, initialises the member and
+    /// loads the constants. Touches nothing on failure.
     std::optional<StartupFailure> openCatalogue();
     void releaseLock();
     /// What no output of this run may replace: the catalogue, the configuration file, the lock
     /// file and, with `withDesigns`, the designs named as input.
     QList<KeptFile> keptFiles(bool withDesigns = true) const;
+
+  private:
+    std::optional<StartupFailure> makeUserFolders();
 };
 
 /// The configuration file beside the program.

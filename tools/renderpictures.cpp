@@ -4,10 +4,11 @@
 //   renderpictures --verify-gif FILE.gif
 //   renderpictures --self-test DIR
 //
-// The drawing is scaled into WIDTH x HEIGHT pixels (aspect ratio kept, centred) on white. JPEG
-// files are written at quality 92. Qt has no GIF writer, so GIF files come from the small
-// encoder below, and every GIF written is read back through Qt's own reader and compared pixel
-// by pixel, so that a broken file stops the build instead of reaching an installation.
+// The drawing is scaled into WIDTH x HEIGHT pixels (aspect ratio kept, centred) on white; PNG
+// files (the desktop's icons) on a transparent ground. JPEG files are written at quality 92.
+// Qt has no GIF writer, so GIF files come from the small encoder below, and every GIF written is
+// read back through Qt's own reader and compared pixel by pixel, so that a broken file stops the
+// build instead of reaching an installation.
 
 #include <QByteArray>
 #include <QFile>
@@ -31,7 +32,7 @@ void Fail(const QString& text) {
     std::fprintf(stderr, "renderpictures: %s\n", qPrintable(text));
 }
 
-std::optional<QImage> Render(const QString& svgPath, QSize size) {
+std::optional<QImage> Render(const QString& svgPath, QSize size, bool transparent) {
     QSvgRenderer renderer;
     if (!renderer.load(svgPath) || !renderer.isValid()) {
         Fail(QStringLiteral("cannot read %1").arg(svgPath));
@@ -39,14 +40,15 @@ std::optional<QImage> Render(const QString& svgPath, QSize size) {
     }
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(transparent ? Qt::transparent : Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    return transparent ? image.convertToFormat(QImage::Format_ARGB32)
+                       : image.convertToFormat(QImage::Format_RGB32);
 }
 
 // ---------------------------------------------------------------- GIF
@@ -331,7 +333,10 @@ int main(int argc, char** argv) {
         Fail(QStringLiteral("the size must be two whole numbers from 1 to 8000"));
         return 2;
     }
-    const auto image = Render(args[1], QSize(w, h));
+    // PNG files are the desktop's icons: drawn on nothing.
+    const bool png =
+        QFileInfo(args[2]).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const auto image = Render(args[1], QSize(w, h), png);
     if (!image) return 1;
     return Save(*image, args[2]) ? 0 : 1;
 }

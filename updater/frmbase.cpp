@@ -60,7 +60,8 @@ frmBase::frmBase(Reporter& report, QWidget* parent)
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);
-    setFixedSize(Px(4680), Px(2220));
+    // Taller than the original window by the line that says what the update does.
+    setFixedSize(Px(4680), Px(3300));
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
@@ -79,11 +80,36 @@ frmBase::frmBase(Reporter& report, QWidget* parent)
     }
     // Enter presses "Begin Update"; Escape closes, as "Cancel" does.
     cmd_[0]->setDefault(true);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setGeometry(Px(375), Px(2040), Px(3930), Px(1080));
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setTextFormat(Qt::PlainText);
+    QFont plain = font;
+    plain.setBold(false);
+    status_->setFont(plain);
+    status_->setText(QStringLiteral("Installation: ") + InstallationFolder());
+}
+
+void frmBase::showOutcome(bool ok) {
+    QStringList lines{QStringLiteral("Installation: ") + driver_.installationFolder()};
+    lines << driver_.changes() << driver_.skipped();
+    if (!ok) lines << QStringLiteral("Stopped: ") + driver_.lastError();
+    status_->setText(lines.join(QLatin1Char('\n')));
 }
 
 bool frmBase::RunUpdate() {
-    if (!driver_.RunUpdate()) return false;
+    const bool ok = driver_.RunUpdate();
+    showOutcome(ok);
+    if (!ok) return false;
+    // Done: a second run would only apply the same correction again. After a failure the
+    // button stays, so the update can be tried again once the cause is mended.
+    cmd_[0]->setEnabled(false);
     cmd_[1]->setText(QStringLiteral("Close"));
+    cmd_[1]->setDefault(true);
+    cmd_[1]->setFocus();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-/// The update program's window: a picture and two buttons, "Begin Update" and "Cancel"
-/// (which reads "Close" after the first successful update).
+/// The update program's window: a picture, two buttons, "Begin Update" and "Cancel" (which
+/// reads "Close" after the update), and a line that names the installation and, once the
+/// update ran, what it changed.
 
 #include <QDialog>
 
@@ -22,6 +23,7 @@ class frmBase : public QDialog {
     void cmdClick(int index);
 
     QPushButton* cmd(int index) const { return cmd_[index]; }
+    QLabel* status() const { return status_; }
     const UpdateDriver& driver() const { return driver_; }
 
   protected:
@@ -30,7 +32,9 @@ class frmBase : public QDialog {
   private:
     Reporter& report_;
     UpdateDriver driver_;
+    void showOutcome(bool ok);
     QLabel* picture_ = nullptr;
+    QLabel* status_ = nullptr;
     QPushButton* cmd_[2] = {nullptr, nullptr};
     bool centred_ = false;
 };

@@ -29,6 +29,7 @@ class Connection {
         const int rc = sqlite3_exec(db_, u.constData(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) fail(rc);
     }
+    int changes() const { return sqlite3_changes(db_); }
     /// Ends an open transaction without its changes; keeps the first failure's message.
     void rollback() {
         if (db_ && !sqlite3_get_autocommit(db_))
@@ -47,14 +48,16 @@ class Connection {
 
 }  // namespace
 
-void UpdateDatabaseFile(const QString& path, const QString& password, const QString& statement) {
+int UpdateDatabaseFile(const QString& path, const QString& password, const QString& statement) {
     Connection db(path, password);
     // The key is only checked when the first page is read.
     db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     try {
         db.exec(statement);
+        const int changed = db.changes();
         db.exec(QStringLiteral("COMMIT"));
+        return changed;
     } catch (...) {
         db.rollback();
         throw;

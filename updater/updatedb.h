@@ -7,7 +7,8 @@ namespace plxupd {
 
 /// Opens an existing encrypted database file with `password` and runs `statement` inside one
 /// transaction, so the file is either updated or left as it was. Throws UpdError with the
-/// engine's error number and message (and the file) on any failure.
-void UpdateDatabaseFile(const QString& path, const QString& password, const QString& statement);
+/// engine's error number and message (and the file) on any failure. Returns the number of rows
+/// the statement changed.
+int UpdateDatabaseFile(const QString& path, const QString& password, const QString& statement);
 
 }  // namespace plxupd

@@ -14,9 +14,10 @@ namespace plxupd {
 
 inline const QString kUpdateTitle = QStringLiteral("Pillarix 2009 Update");
 inline const QString kProgramsVariable = QStringLiteral("programfiles");
-/// Where the programs folder is when the environment names none.
-inline const QString kDefaultProgramsFolder = QStringLiteral("/opt");
 inline const QString kInstallationFolder = QStringLiteral("/Corvane/Corvane Pillarix/");
+/// A shared installation's users keep their own catalogue copy in this folder of their data
+/// location (the main program's name for it).
+inline const QString kUserDataFolder = QStringLiteral("corvane-pillarix");
 inline const QString kConfigFileName = QStringLiteral("CrvPlx.ini");
 inline const QString kUpdateStatement =
     QStringLiteral("UPDATE [Product_Specs] SET [CompPar] = 500 WHERE [Product_ID] IN (5, 10)");
@@ -26,28 +27,44 @@ inline const QString kLogLine1 =
 inline const QString kLogLine2 = QStringLiteral("Last Pillarix Update [database]: ");
 inline const QString kDefaultPassword = QStringLiteral("QmRv");
 
+/// The installation folder the update program works on: "programfiles" & "Corvane/Corvane
+/// Pillarix/", or, when the variable is unset, the folder that holds the update program (it is
+/// installed beside the main program), ending in "/".
+QString InstallationFolder();
+
 class UpdateDriver {
   public:
     explicit UpdateDriver(Reporter& report) : report_(report) {}
 
     /// Runs one update; false after a failure, with lastError() set. Database files updated
-    /// before a failure stay updated; the log is written only after a full run.
+    /// before a failure stay updated; the log is written only after a full run, and a log
+    /// that cannot be written makes the run a failure.
     bool RunUpdate();
 
     const QString& lastError() const { return lastError_; }
     const QString& programsFolder() const { return programsFolder_; }
+    /// Where the installation is looked for: the programs folder's "Corvane/Corvane Pillarix/",
+    /// or without "programfiles" the folder that holds the update program.
     const QString& installationFolder() const { return installationFolder_; }
     const QString& baseFolder() const { return baseFolder_; }
     const QString& databaseFolderPath() const { return dbFolderPath_; }
     const QString& databaseFileName() const { return dbFileName_; }
     const QStringList& databaseFiles() const { return dbFiles_; }
     qint16 databaseFileCount() const { return dbFileCount_; }
+    /// A shared installation: the running user's own catalogue copy ("" when they have none).
+    const QString& userCopy() const { return userCopy_; }
+    /// What the last run changed, one line per database updated.
+    const QStringList& changes() const { return changes_; }
+    /// What the last run left alone, one line each, naming it and why.
+    const QStringList& skipped() const { return skipped_; }
 
   private:
     void LocateInstallation();
     void FindDatabaseFiles();
     void UpdateDatabases();
     void WriteUpdateLog();
+    /// Writes the two log lines into `folder`; a failure fails the run.
+    void WriteLogInto(const QString& folder);
 
     Reporter& report_;
     std::unique_ptr<CDiskTie> disk_;
@@ -56,11 +73,16 @@ class UpdateDriver {
     QString configFileName_;
     QString baseFolder_;
     QString dbFolderName_;
-    QString dbFileName_;  // read, not used further
+    QString dbFileName_;
     QString password_;
     QString dbFolderPath_;
     QStringList dbFiles_;
     qint16 dbFileCount_ = 0;
+    bool perUser_ = false;
+    bool updateInstallation_ = true;  // false: its files cannot be written by this user
+    QString userCopy_;
+    QStringList changes_;
+    QStringList skipped_;
     QString lastError_;
 };
 

@@ -17,7 +17,11 @@ std::unique_ptr<frmBase> Main(const QString& commandLine, Reporter& report, int&
         window->show();
         return window;
     }
-    if (!window->RunUpdate()) {
+    const bool ok = window->RunUpdate();
+    // What was left alone is worth knowing also when nobody watches.
+    for (const QString& line : window->driver().skipped())
+        std::fprintf(stderr, "PLXUpdate2009: %s\n", qPrintable(line));
+    if (!ok) {
         std::fprintf(stderr, "PLXUpdate2009: %s\n", qPrintable(window->driver().lastError()));
         report.show(Icon::Information, kUpdateTitle,
                     QStringLiteral("An unexpected error occured, please contact Corvane support "

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -20,6 +22,7 @@
 #include "shell/mainpresenter.h"
 #include "shell/recentdesigns.h"
 #include "shell/session.h"
+#include "shell/ui/instance.h"
 #include "shell/ui/loadtabledialog.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagebox.h"
@@ -223,6 +226,43 @@ QPixmap SplashPicture(const Installation& inst) {
     return plain;
 }
 
+/// Design files handed over by later starts: each is opened as a start's own file is, once no
+/// dialog of the window is open, one at a time.
+class ForwardedOpens {
+  public:
+    ForwardedOpens(QWidget& window, std::function<void(const QString&)> open)
+        : window_(window), open_(std::move(open)) {
+        timer_.setInterval(250);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { next(); });
+    }
+    void take(const QString& path) {
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        window_.raise();
+        window_.activateWindow();
+        if (path.isEmpty()) return;
+        pending_ << path;
+        timer_.start();
+        next();
+    }
+
+  private:
+    void next() {
+        if (busy_ || QApplication::activeModalWidget()) return;
+        if (pending_.isEmpty()) {
+            timer_.stop();
+            return;
+        }
+        busy_ = true;
+        open_(pending_.takeFirst());
+        busy_ = false;
+    }
+    QWidget& window_;
+    std::function<void(const QString&)> open_;
+    QStringList pending_;
+    QTimer timer_;
+    bool busy_ = false;
+};
+
 int RunWindow(QApplication& app, const CommandLine& cl) {
     // Without a real screen nobody could answer a message box: report on standard error.
     const bool onScreen = app.platformName() != QLatin1String("offscreen") &&
@@ -240,9 +280,21 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
             f.title, f.text);
         return f.exitCode;
     };
-    if (auto f = session.readInstallation(cl.iniPath.isEmpty() ? DefaultIniPath() : cl.iniPath))
+    if (auto f = session.readInstallation(cl.iniPath)) return fail(*f);
+    // The design file as the running window would find it from its own folder.
+    const QString designFile = cl.files.isEmpty()
+                                   ? QString()
+                                   : QFileInfo(cl.files.join(QLatin1Char(' '))).absoluteFilePath();
+    const QString socket = InstanceSocketPath(session.inst.lockPath());
+    if (auto f = session.acquireLock()) {
+        // The same user's window on this catalogue takes the design instead; another user's,
+        // or a search, cannot be reached and the start is refused.
+        if (f->alreadyRunning && HandToRunningWindow(socket, designFile)) return kExitPassed;
         return fail(*f);
-    if (auto f = session.acquireLock()) return fail(*f);
+    }
+    // Without it a later start is refused as before; nothing else depends on it.
+    InstanceServer instance;
+    instance.listen(socket);
 
     std::unique_ptr<QSplashScreen> splash;
     QElapsedTimer shown;
@@ -291,6 +343,15 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
     }
     window.show();
     if (!cl.files.isEmpty()) presenter.OpenDesign(cl.files.join(QLatin1Char(' ')), false);
+    if (!session.notice.isEmpty()) messages->show(MsgIcon::Information, kAppTitle, session.notice);
+    // A file handed over by a later start replaces the design in the window: unsaved work is
+    // offered for saving first, as Open does.
+    ForwardedOpens forwarded(window, [&](const QString& path) {
+        if (presenter.SaveChangesFirst()) presenter.OpenDesign(path, false);
+    });
+    QObject::connect(&instance, &InstanceServer::openRequested, &window,
+                     [&](const QString& path) { forwarded.take(path); });
+    instance.ready();
     const int rc = app.exec();
     session.db.reset();
     session.releaseLock();
@@ -358,6 +419,8 @@ int RunApplication(int argc, char** argv) {
     }
     gHeldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("CrvPlx"));
+    // The desktop matches the window to its entry (name, icon) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.corvane.Pillarix"));
     return RunWindow(app, cl);
 }
 

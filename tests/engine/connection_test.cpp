@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/connectionlists.h"
 #include "support/testsupport.h"
 #include "units/itemtext.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/constants.h"
+#include "catalogue/loadtablesizes.h"
 #include "support/qtprint.h"
 #include "support/testsupport.h"
 
@@ -33,7 +34,7 @@ class LoadTables : public ::testing::Test {
     LoadTable table(const LoadTableRequest& r, bool fullScan) {
         LoadTableRequest q = r;
         q.fullScan = fullScan;
-        return ComputeLoadTable(*db, s, q);
+        return ComputeLoadTable(LoadTableSizes(*db, s.member.MemberType, q.products), s, q);
     }
 
     CatalogueCopy copy;
@@ -184,7 +185,8 @@ TEST_F(LoadTables, SizesOfTheChosenProducts) {
 TEST_F(LoadTables, CancelStopsAfterTheCell) {
     member(MemberKind::Column, 4000);
     int calls = 0;
-    const LoadTable t = ComputeLoadTable(*db, s, {TableQuantity::Wind, {15, 20, 25}, {}, false},
+    const LoadTable t = ComputeLoadTable(LoadTableSizes(*db, s.member.MemberType, {}), s,
+                                         {TableQuantity::Wind, {15, 20, 25}, {}, false},
                                          [&calls](int done, int total) {
                                              EXPECT_GT(total, done);
                                              return ++calls < 5;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "catalogue/database.h"
+#include "catalogue/productspec.h"
 #include "checkadapter.h"
 #include "design/designstate.h"
 #include "design/messages.h"

@@ -5,6 +5,8 @@
 
 #include "catalogue/constants.h"
 #include "catalogue/selection.h"
+#include "catalogue/snapshot.h"
+#include "catalogue/solutionlist.h"
 #include "support/qtprint.h"
 #include "support/testsupport.h"
 
@@ -59,9 +61,14 @@ class Search : public ::testing::Test {
         lists->tick(lists->plies, 0, true);
         lists->tick(lists->depths, 0, true);
     }
+    /// As Calculate runs a search: the rows stored in one transaction, then shown.
     void run() {
-        SearchContext ctx{*db, s, work, *lists, table, grid, msg, {}};
-        SearchSolutions(ctx);
+        const CatalogueSnapshot catalogue = CatalogueSnapshot::Load(*db);
+        SearchContext ctx{catalogue, s, work, table, grid, msg, {}};
+        const SearchChoices choices = lists->choices();
+        const SearchOutcome found = SearchSolutions(ctx, choices);
+        WriteSolutionList(*db, found.rows);
+        FillSolutionList(ctx, choices, found.rows, found.anyPassed);
     }
     QStringList gridRow(int r) const {
         QStringList cells;
@@ -171,9 +178,9 @@ TEST_F(Search, NothingPassesLeavesTheTableAndFails) {
 }
 
 TEST_F(Search, AllRowAloneAndProductWithoutSizesAddNothing) {
-    EXPECT_TRUE(SelectProducts(*lists).isEmpty());
+    EXPECT_TRUE(lists->choices().products.isEmpty());
     lists->tick(lists->products, 0, true);  // ALL ticks every product
-    EXPECT_EQ(SelectProducts(*lists).size(), lists->products.rowCount() - 1);
+    EXPECT_EQ(lists->choices().products.size(), lists->products.rowCount() - 1);
     lists->tick(lists->products, 0, false);
     tickProducts({1});
     run();  // nothing ticked in the size lists
@@ -200,37 +207,26 @@ TEST_F(Search, SquareRuleHoldsForOneCombinationOnly) {
     EXPECT_EQ(s.product.FlexStress, 2900);
 }
 
-// The list is emptied and refilled under one write lock: from the first event the search lets
-// run, no other connection can write the list, so two writers never mix their rows.
-TEST_F(Search, HoldsTheWriteLockFromEmptyingTheListToTheEnd) {
+// The list is replaced in one transaction: a write that fails half-way leaves the list of the
+// search before, never a mixture.
+TEST_F(Search, TheSolutionListIsReplacedWholeOrNotAtAll) {
     db->exec(
         "INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, Total_Width, "
         "Section_Size, Cost, Pass, SolutionPossible) VALUES (99, 1, 1, 1, 1, 1, 0, 0, 'X')");
     tickProducts({1, 2});
     tickAllSizes();
-    auto other = Database::open(copy.path, plxtest::kPassword, 0);
-    int tries = 0, refused = 0;
-    auto write = [&] {
-        ++tries;
-        try {
-            other->exec("DELETE FROM Solution_List");
-        } catch (const DbError& e) {
-            if (e.fault() == DbFault::Busy) ++refused;
-        }
-    };
-    SearchContext ctx{*db, s, work, *lists, table, grid, msg, {}};
-    // The first events run right after the list was emptied; progress comes at the last row.
-    bool emptied = false;
-    ctx.hooks.processEvents = [&] {
-        if (!emptied) write();
-        emptied = true;
-    };
-    ctx.hooks.progress = [&](int, int) { write(); };
-    SearchSolutions(ctx);
-    EXPECT_EQ(tries, 2);
-    EXPECT_EQ(refused, tries);
-    // Our rows only: the old row went with the emptying, inside the same transaction.
-    const auto rows = db->query("SELECT Product_ID FROM Solution_List");
+    run();
+    // Our rows only: the old row went with the emptying.
+    auto rows = db->query("SELECT Product_ID FROM Solution_List");
     EXPECT_EQ(rows.size(), 2 * 1 * 2 * 2);  // products x widths x plies x offered depths
     for (const DbRow& r : rows) EXPECT_NE(r.num("Product_ID"), 99);
+
+    db->execScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Solution_List WHEN NEW.Product_ID = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const CatalogueSnapshot catalogue = CatalogueSnapshot::Load(*db);
+    SearchContext ctx{catalogue, s, work, table, grid, msg, {}};
+    const SearchOutcome found = SearchSolutions(ctx, lists->choices());
+    EXPECT_THROW(WriteSolutionList(*db, found.rows), DbError);
+    EXPECT_EQ(db->query("SELECT Product_ID FROM Solution_List").size(), rows.size());
 }

@@ -18,6 +18,9 @@ LEVELS = [
     ["shell"],
 ]
 RANK = {folder: i for i, level in enumerate(LEVELS) for folder in level}
+# The checks get the catalogue as data: engine/ sees only these headers of catalogue/, none of
+# which reaches the database.
+ENGINE_CATALOGUE = {"catalogue/choices.h", "catalogue/snapshot.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
@@ -47,6 +50,8 @@ def problems(root):
                     yield f"{rel}: includes the window's {header}"
             elif RANK[target] >= RANK[top]:
                 yield f"{rel}: {top}/ includes {header}, which is not below it"
+            elif top == "engine" and target == "catalogue" and header not in ENGINE_CATALOGUE:
+                yield f"{rel}: engine/ includes {header}; it reads the catalogue as data"
 
 
 def self_test():
@@ -56,7 +61,8 @@ def self_test():
         root = pathlib.Path(d)
         files = {
             "units/a.h": '#include "design/designstate.h"\n',  # up: found
-            "engine/b.cpp": '#include "catalogue/x.h"\n#include "engine/b.h"\n',
+            "engine/b.cpp": '#include "catalogue/snapshot.h"\n#include "engine/b.h"\n',
+            "engine/h.cpp": '#include "catalogue/database.h"\n',  # the database: found
             "engine/c.cpp": '#include "wind/gust.h"\n',  # same level: found
             "shell/d.cpp": '#include "shell/ui/mainwindow.h"\n',  # window: found
             "shell/ui/e.cpp": '#include "shell/ui/f.h"\n#include "engine/b.h"\n',
@@ -66,7 +72,7 @@ def self_test():
             (root / name).parent.mkdir(parents=True, exist_ok=True)
             (root / name).write_text(text)
         found = sorted(p.split(":")[0] for p in problems(root))
-        want = ["engine/c.cpp", "shell/d.cpp", "units/a.h", "updater/g.cpp"]
+        want = ["engine/c.cpp", "engine/h.cpp", "shell/d.cpp", "units/a.h", "updater/g.cpp"]
         if found != want:
             print(f"self test: found {found}, want {want}")
             return 1

@@ -103,6 +103,8 @@ def load_catalogue(ini):
                 pxdb = v.strip()
             elif section == "DATABASE" and k == "PASSWORD":
                 key = v.strip()
+    # An empty or relative base folder is the configuration file's own folder.
+    base = os.path.join(os.path.dirname(os.path.abspath(ini)), base.replace("\\", "/"))
     db = os.path.join(base, dbdir, pxdb)
     consts = {}
     for name, value in query(db, key, "SELECT Const_Name, Const_Value FROM Constants"):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/testsupport.h"
@@ -56,4 +57,60 @@ TEST(Installation, PathsFromTheConfigurationWithEitherSeparator) {
     EXPECT_EQ(in.lockPath(), dir.path() + "/Data/BIN/KP-Wall.ldb");
     EXPECT_FALSE(in.VersionString.isEmpty());
     EXPECT_EQ(in.VersionString.count('.'), 2);
+}
+
+TEST(Installation, AnEmptyOrRelativeBaseFolderIsTheConfigurationsOwn) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("CrvPlx.Ini");
+    const struct {
+        QString basedir, base;
+    } cases[] = {
+        {"", dir.path() + "/"},
+        {".", dir.path() + "/"},
+        {"Data\\Inner", dir.path() + "/Data/Inner/"},
+        {"../elsewhere", QFileInfo(dir.path()).absolutePath() + "/elsewhere/"},
+        {"/opt/plx", "/opt/plx/"},  // an absolute one as written
+    };
+    for (const auto& c : cases) {
+        plxtest::WriteFile(ini, ("[DIRS]\nBASEDIR=" + c.basedir +
+                                 "\nDBDIR=BIN\n[FILES]\n"
+                                 "PXDB=KP-Wall.dat\n")
+                                    .toUtf8());
+        const Installation in = Installation::FromIni(ini);
+        EXPECT_EQ(in.BasePath, c.base) << c.basedir.toStdString();
+        EXPECT_EQ(in.DatabasePath, c.base + "BIN/KP-Wall.dat") << c.basedir.toStdString();
+    }
+}
+
+TEST(Installation, SharedPerUserOnlyWhenTheConfigurationSaysSo) {
+    QTemporaryDir dir, home;
+    QDir(dir.path()).mkpath("Pictures");
+    const QString ini = dir.filePath("CrvPlx.Ini");
+    const UserFolders user{home.filePath("config"), home.filePath("data"), home.filePath("Docs")};
+    plxtest::WriteFile(ini,
+                       "[DIRS]\nBASEDIR=.\nDBDIR=BIN\nPICDIR=Pictures\nJOBDIR=Jobs\n"
+                       "[FILES]\nPXDB=KP-Wall.dat\n");
+    Installation in = Installation::FromIni(ini, user);
+    EXPECT_FALSE(in.PerUser);
+    EXPECT_EQ(in.DatabasePath, dir.path() + "/BIN/KP-Wall.dat");
+
+    plxtest::WriteFile(ini,
+                       "[DIRS]\nBASEDIR=.\nDBDIR=BIN\nPICDIR=Pictures\nJOBDIR=Jobs\n"
+                       "[FILES]\nPXDB=KP-Wall.dat\n[INSTALL]\nPERUSER=1\n");
+    in = Installation::FromIni(ini, user);
+    EXPECT_TRUE(in.PerUser);
+    EXPECT_EQ(in.MasterPath, dir.path() + "/BIN/KP-Wall.dat");
+    EXPECT_EQ(in.DatabasePath, home.filePath("data/KP-Wall.dat"));
+    EXPECT_EQ(in.lockPath(), home.filePath("data/KP-Wall.ldb"));
+    EXPECT_EQ(in.tempPath(), home.filePath("data/Temp.mdb"));
+    EXPECT_EQ(in.dir("PICDIR"), dir.path() + "/Pictures");  // the installation's
+    // The design folder is the user's, made when first asked for.
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Docs/Pillarix")));
+    EXPECT_EQ(in.dir("JOBDIR"), home.filePath("Docs/Pillarix"));
+    EXPECT_TRUE(QFileInfo(home.filePath("Docs/Pillarix")).isDir());
+    // The user's configuration names a folder of their own.
+    QDir().mkpath(home.filePath("config"));
+    plxtest::WriteFile(home.filePath("config/CrvPlx.Ini"),
+                       ("[DIRS]\nJOBDIR=" + home.filePath("Designs") + "\n").toUtf8());
+    EXPECT_EQ(in.dir("JOBDIR"), home.filePath("Designs"));
 }

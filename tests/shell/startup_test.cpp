@@ -23,18 +23,20 @@ struct ProcessRun {
     bool exited = false;
 };
 
-QProcess* Start(const QStringList& args) {
+/// `runtime`: the user's runtime folder, where a window listens for later starts.
+QProcess* Start(const QStringList& args, const QString& runtime = QString()) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!runtime.isEmpty()) env.insert("XDG_RUNTIME_DIR", runtime);
     p->setProcessEnvironment(env);
     p->start(PLX_CRVPLX, args);
     p->waitForStarted();
     return p;
 }
 
-ProcessRun RunToEnd(const QStringList& args) {
-    std::unique_ptr<QProcess> p(Start(args));
+ProcessRun RunToEnd(const QStringList& args, const QString& runtime = QString()) {
+    std::unique_ptr<QProcess> p(Start(args, runtime));
     ProcessRun r;
     r.exited = p->waitForFinished(60000);
     if (!r.exited) p->kill(), p->waitForFinished();
@@ -120,11 +122,19 @@ TEST(Startup, SecondInstanceRefusedStaleLockTakenOver) {
         ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                     QFileDevice::FileModificationTime));
         old.close();
-        std::unique_ptr<QProcess> first(Start({"--no-splash", "--ini", in.ini}));
+        QTemporaryDir mine, another;  // two users' runtime folders
+        std::unique_ptr<QProcess> first(Start({"--no-splash", "--ini", in.ini}, mine.path()));
         ASSERT_TRUE(HoldsLock(*first, lock))
             << QString::fromUtf8(first->readAllStandardError()).toStdString();
 
-        ProcessRun second = RunToEnd({"--no-splash", "--ini", in.ini});
+        // The same user's second start hands over to the window and ends; one that cannot
+        // reach it is refused.
+        ProcessRun same = RunToEnd({"--no-splash", "--ini", in.ini}, mine.path());
+        ASSERT_TRUE(same.exited);
+        EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+        EXPECT_FALSE(same.err.contains("already running")) << same.err.toStdString();
+
+        ProcessRun second = RunToEnd({"--no-splash", "--ini", in.ini}, another.path());
         ASSERT_TRUE(second.exited);
         EXPECT_NE(second.exitCode, 0);
         EXPECT_TRUE(second.err.contains(
@@ -176,4 +186,22 @@ TEST(Startup, AnUnreachableDisplayEndsWithStatusTwo) {
     EXPECT_TRUE(r.err.contains(QStringLiteral("the display \":%1\" cannot be reached").arg(n)))
         << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(install.dir.filePath("BIN/KP-Wall.ldb")));
+}
+
+TEST(Startup, ACopiedInstallationRunsOnItsOwnCatalogue) {
+    // The built folder copied elsewhere, as a designer would copy an installation.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy");
+    QDir().mkpath(copy + "/BIN");
+    for (const char* f : {"CrvPlx", "CrvPlx.Ini", "BIN/KP-Wall.dat"})
+        ASSERT_TRUE(QFile::copy(QString(PLX_INSTALL_TREE "/") + f, copy + "/" + f)) << f;
+    QFile::setPermissions(copy + "/BIN/KP-Wall.dat", QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = FileBytes(PLX_TEST_CATALOGUE);
+    QProcess p;
+    p.start(copy + "/CrvPlx", {"--search", PLX_SOURCE_DIR "/examples/column-ibc.kpw"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(FileBytes(PLX_TEST_CATALOGUE), original);
+    auto db = plx::Database::open(copy + "/BIN/KP-Wall.dat", plxtest::kPassword);
+    EXPECT_GT(db->first("SELECT COUNT(*) AS n FROM Solution_List")->num("n"), 0);
 }

@@ -6,6 +6,21 @@
 
 namespace plxtest {
 
+namespace {
+
+// Before any test runs: the tests and every program they start find the user's folders under
+// the build tree, never in the home of the person running them.
+const bool kOwnHome = [] {
+    const QByteArray home = PLX_TEST_HOME;
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    return QDir().mkpath(QString::fromLocal8Bit(home));
+}();
+
+}  // namespace
+
 QString CataloguePath() {
     return QStringLiteral(PLX_TEST_CATALOGUE);
 }

@@ -1,8 +1,11 @@
 // One update against a temporary installation with real encrypted database files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "support/testsupport.h"
@@ -46,13 +49,31 @@ TEST_F(DriverTest, UpdatesEveryDatFileInListingOrderAndNothingElse) {
     const QString other = programs.addCatalogue("Temp.mdb");
     programs.addFile("KP-Wall.ldb", "lock");
     programs.addFile("notes.txt", "notes");
-    QDir(programs.bin).mkdir("old.dat");  // a folder is no database file
+    // Entries named .dat that are no database file of the installation: each is skipped,
+    // named, and the others are updated.
+    QDir(programs.bin).mkdir("old.dat");
+    QFile::link(programs.bin + "/vanished", programs.bin + "/gone.dat");
+    const QString far = programs.root.filePath("far.dat");
+    QFile::copy(plxtest::CataloguePath(), far);
+    QFile::link(far, programs.bin + "/far.dat");
     ASSERT_TRUE(driver.RunUpdate()) << driver.lastError().toStdString();
     EXPECT_EQ(driver.databaseFiles(), QStringList({"A.dat", "b.DAT", "KP-Wall.dat"}));
     EXPECT_EQ(driver.databaseFileCount(), 3);
     for (const QString& name : driver.databaseFiles())
         EXPECT_EQ(programs.compPar(programs.bin + "/" + name, 10), 500) << name.toStdString();
     EXPECT_EQ(programs.compPar(other, 10), 2550);
+    EXPECT_EQ(programs.compPar(far, 10), 2550);
+    EXPECT_EQ(driver.skipped(),
+              QStringList({"Skipped \"" + programs.bin +
+                               "/far.dat\": a link to a file outside "
+                               "the installation.",
+                           "Skipped \"" + programs.bin + "/gone.dat\": a link to nothing.",
+                           "Skipped \"" + programs.bin +
+                               "/old.dat\": a folder, not a database "
+                               "file."}));
+    EXPECT_EQ(driver.changes().size(), 3);
+    EXPECT_EQ(driver.changes().value(2),
+              "Updated \"" + catalogue + "\": 2 rows of Product_Specs changed.");
 }
 
 TEST_F(DriverTest, AFileThatIsNoDatabaseStopsTheRunThere) {
@@ -118,22 +139,68 @@ TEST_F(DriverTest, RunningTwiceIsHarmless) {
 }
 
 TEST_F(DriverTest, FindsTheInstallationThroughItsConfiguration) {
-    // The configuration file in any letter case; the password setting; the base folder
-    // anywhere, and its database folder named with a backslash and another letter case.
-    const QString elsewhere = programs.root.filePath("data");
-    QDir().mkpath(elsewhere + "/Sub/Bin");
-    plxupdtest::MakeDatabase(elsewhere + "/Sub/Bin/P.dat",
+    // The configuration file in any letter case; the password setting; a base folder relative
+    // to the installation, and its database folder named with a backslash and another letter
+    // case.
+    const QString data = programs.inst + "/Data";
+    QDir().mkpath(data + "/Sub/Bin");
+    plxupdtest::MakeDatabase(data + "/Sub/Bin/P.dat",
                              "CREATE TABLE Product_Specs (Product_ID INTEGER, CompPar REAL);"
                              "INSERT INTO Product_Specs VALUES (5, 1);",
                              "secret");
-    programs.writeIni(
-        "[dirs]\nbasedir=" + elsewhere + "\ndbdir=sub\\BIN\n[Database]\nPassword=secret\n",
-        "CRVPLX.INI");
+    programs.writeIni("[dirs]\nbasedir=data\ndbdir=sub\\BIN\n[Database]\nPassword=secret\n",
+                      "CRVPLX.INI");
     ASSERT_TRUE(driver.RunUpdate()) << driver.lastError().toStdString();
     EXPECT_EQ(driver.databaseFiles(), QStringList({"P.dat"}));
-    EXPECT_EQ(programs.compPar(elsewhere + "/Sub/Bin/P.dat", 5, "secret"), 500);
+    EXPECT_EQ(programs.compPar(data + "/Sub/Bin/P.dat", 5, "secret"), 500);
     EXPECT_EQ(programs.compPar(catalogue, 5), 2900);
-    EXPECT_TRUE(QFile::exists(elsewhere + "/DBUpdate.txt"));
+    EXPECT_TRUE(QFile::exists(data + "/DBUpdate.txt"));
+    EXPECT_FALSE(QFile::exists(programs.inst + "/data"));
+}
+
+TEST_F(DriverTest, StaysInsideItsInstallation) {
+    // Another installation beside this one, whose files must never be touched.
+    const QString other = programs.root.filePath("Other");
+    QDir().mkpath(other + "/BIN");
+    const QString otherDb = other + "/BIN/KP-Wall.dat";
+    QFile::copy(plxtest::CataloguePath(), otherDb);
+    const bool rootLog = QFile::exists("/DBUpdate.txt");
+    struct Case {
+        const char* name;
+        QString ini;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no base folder", "[DIRS]\nDBDIR=BIN\n", "76 The configuration file"},
+        {"an empty base folder", "[DIRS]\nBASEDIR=\nDBDIR=BIN\n", "76 The configuration file"},
+        {"no database folder", "[DIRS]\nBASEDIR=" + programs.inst + "\n",
+         "76 The configuration file"},
+        {"a base folder elsewhere", "[DIRS]\nBASEDIR=" + other + "\nDBDIR=BIN\n",
+         "75 The folders named in"},
+        {"a database folder above it", "[DIRS]\nBASEDIR=.\nDBDIR=../../Other/BIN\n",
+         "75 The folders named in"},
+        {"a database folder linked elsewhere", "[DIRS]\nBASEDIR=.\nDBDIR=Linked\n",
+         "75 The folders named in"},
+    };
+    QFile::link(other + "/BIN", programs.inst + "/Linked");
+    for (const Case& c : cases) {
+        programs.writeIni(c.ini);
+        EXPECT_FALSE(driver.RunUpdate()) << c.name;
+        EXPECT_TRUE(driver.lastError().startsWith(c.error))
+            << c.name << ": " << driver.lastError().toStdString();
+        EXPECT_EQ(programs.log(), QByteArray()) << c.name;
+        EXPECT_FALSE(QFile::exists(other + "/DBUpdate.txt")) << c.name;
+    }
+    EXPECT_EQ(programs.compPar(catalogue, 5), 2900);
+    EXPECT_EQ(programs.compPar(otherDb, 5), 2900);
+    EXPECT_EQ(QFile::exists("/DBUpdate.txt"), rootLog);
+    EXPECT_TRUE(report.shown.isEmpty());
+
+    // The shipped form: the base folder is the configuration's own.
+    programs.writeIni("[DIRS]\nBASEDIR=.\nDBDIR=BIN\n[FILES]\nPXDB=KP-Wall.dat\n");
+    ASSERT_TRUE(driver.RunUpdate()) << driver.lastError().toStdString();
+    EXPECT_EQ(programs.compPar(catalogue, 5), 500);
+    EXPECT_EQ(LogLines(programs.log()).size(), 2);
 }
 
 TEST_F(DriverTest, AMissingInstallationIsAFailure) {
@@ -148,8 +215,6 @@ TEST_F(DriverTest, AMissingInstallationIsAFailure) {
         {"no database folder",
          [&] { programs.writeIni("[DIRS]\nBASEDIR=" + programs.inst + "\nDBDIR=Missing\n"); },
          "76 The database folder"},
-        {"no base folder", [&] { programs.writeIni("[DIRS]\nDBDIR=NoSuchFolder\n"); },
-         "76 The database folder \"/NoSuchFolder/\""},
         {"no database file",
          [&] {
              programs.writeIni("[DIRS]\nBASEDIR=" + programs.inst + "\nDBDIR=Jobs\n");
@@ -166,19 +231,72 @@ TEST_F(DriverTest, AMissingInstallationIsAFailure) {
     EXPECT_EQ(programs.compPar(catalogue, 5), 2900);
     EXPECT_TRUE(report.shown.isEmpty());
 
-    qunsetenv("programfiles");  // unset: the programs folder is /opt
+    // Unset: the installation is the update program's own folder, wherever it was unpacked.
+    qunsetenv("programfiles");
     driver.RunUpdate();
-    EXPECT_EQ(driver.programsFolder(), "/opt");
-    EXPECT_EQ(driver.installationFolder(), "/opt/Corvane/Corvane Pillarix/");
+    EXPECT_EQ(driver.programsFolder(), "");
+    EXPECT_EQ(driver.installationFolder(),
+              QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath() + "/");
 }
 
-TEST_F(DriverTest, ALogThatCannotBeWrittenIsReportedByTheFileClass) {
+TEST_F(DriverTest, ALogThatCannotBeWrittenFailsTheRunAfterTheUpdate) {
     QDir(programs.inst).mkdir("DBUpdate.txt");
-    EXPECT_TRUE(driver.RunUpdate());  // the databases are updated all the same
-    EXPECT_EQ(programs.compPar(catalogue, 5), 500);
+    EXPECT_FALSE(driver.RunUpdate());
+    EXPECT_EQ(programs.compPar(catalogue, 5), 500);  // the databases are updated all the same
+    EXPECT_EQ(driver.lastError(), "75 The update log \"" + programs.inst +
+                                      "/DBUpdate.txt\" could not be written; the databases were "
+                                      "updated.");
+    // The file class reported it first, in its own words.
     ASSERT_EQ(report.shown.size(), 1);
     EXPECT_EQ(report.shown[0].title, "PLXUpdate2009");
     EXPECT_TRUE(report.shown[0].text.endsWith("Module: CDiskTie\r\nRoutine: Sub WriteAFile"));
+}
+
+/// A shared installation: the running user's own catalogue copy in their data folder.
+class SharedDriverTest : public DriverTest {
+  protected:
+    void SetUp() override {
+        oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+        QDir().mkpath(userFolder);
+        QFile::copy(plxtest::CataloguePath(), userCopy);
+        QFile::setPermissions(userCopy, QFile::ReadOwner | QFile::WriteOwner);
+        programs.writeIni(
+            "[DIRS]\nBASEDIR=.\nDBDIR=BIN\n[FILES]\nPXDB=KP-Wall.dat\n[INSTALL]\nPERUSER=1\n");
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", oldDataHome); }
+    QByteArray oldDataHome;
+    QTemporaryDir home;
+    QString userFolder = home.path() + "/corvane-pillarix";
+    QString userCopy = userFolder + "/KP-Wall.dat";
+};
+
+TEST_F(SharedDriverTest, UpdatesTheInstallationAndTheUsersCopyEachWithItsLog) {
+    ASSERT_TRUE(driver.RunUpdate()) << driver.lastError().toStdString();
+    EXPECT_EQ(driver.userCopy(), userCopy);
+    EXPECT_EQ(programs.compPar(catalogue, 5), 500);
+    EXPECT_EQ(programs.compPar(userCopy, 5), 500);
+    EXPECT_EQ(LogLines(programs.log()).size(), 2);
+    QFile userLog(userFolder + "/DBUpdate.txt");
+    ASSERT_TRUE(userLog.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LogLines(userLog.readAll()).size(), 2);
+    EXPECT_EQ(driver.changes().size(), 2);
+}
+
+TEST_F(SharedDriverTest, AnInstallationTheUserMayNotChangeIsLeftAlone) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may change any file";
+    QFile::setPermissions(catalogue, QFile::ReadOwner);
+    QFile::setPermissions(programs.bin, QFile::ReadOwner | QFile::ExeOwner);
+    const bool ok = driver.RunUpdate();
+    QFile::setPermissions(programs.bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(ok) << driver.lastError().toStdString();
+    EXPECT_EQ(programs.compPar(catalogue, 5), 2900);
+    EXPECT_EQ(programs.compPar(userCopy, 5), 500);
+    EXPECT_EQ(programs.log(), QByteArray());
+    EXPECT_TRUE(QFile::exists(userFolder + "/DBUpdate.txt"));
+    ASSERT_EQ(driver.skipped().size(), 1);
+    EXPECT_TRUE(driver.skipped()[0].startsWith("Left the installation's databases"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(WindowTest, LayoutAndCaptions) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.objectName(), "frmBase");
     EXPECT_EQ(form.windowTitle(), "Pillarix 2009 Update");
-    EXPECT_EQ(form.size(), QSize(312, 148));
+    EXPECT_EQ(form.size(), QSize(312, 220));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -58,10 +58,13 @@ TEST_F(WindowTest, LayoutAndCaptions) {
     EXPECT_TRUE(begin->isDefault());
     EXPECT_EQ(begin->geometry(), QRect(32, 96, 108, 30));
     EXPECT_EQ(cancel->geometry(), QRect(163, 97, 108, 30));
+    auto* status = form.findChild<QLabel*>("lblStatus");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), "Installation: " + programs.inst + "/");
     shot(form, "frmBase");
 }
 
-TEST_F(WindowTest, BeginUpdateRunsEachTimeAndCancelBecomesClose) {
+TEST_F(WindowTest, BeginUpdateRunsOnceSaysWhatItChangedAndCancelBecomesClose) {
     frmBase form(report);
     form.show();
     QTest::mouseClick(form.cmd(0), Qt::LeftButton);
@@ -69,15 +72,16 @@ TEST_F(WindowTest, BeginUpdateRunsEachTimeAndCancelBecomesClose) {
     EXPECT_EQ(report.shown[0].icon, Icon::Information);
     EXPECT_EQ(form.cmd(1)->text(), "Close");
     EXPECT_EQ(programs.compPar(catalogue, 5), 500);
+    EXPECT_EQ(form.status()->text(), "Installation: " + programs.inst + "/\nUpdated \"" +
+                                         catalogue + "\": 2 rows of Product_Specs changed.");
+    EXPECT_FALSE(form.cmd(0)->isEnabled());
     shot(form, "frmBase-after-update");
 
     QFile::remove(programs.inst + "/DBUpdate.txt");
-    QTest::keyClick(&form, Qt::Key_Return);  // Enter presses "Begin Update" again
-    EXPECT_EQ(report.shown.size(), 2);
-    EXPECT_TRUE(QFile::exists(programs.inst + "/DBUpdate.txt"));
-
     QSignalSpy finished(&form, &QDialog::finished);
-    QTest::mouseClick(form.cmd(1), Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_Return);  // Enter now presses "Close"
+    EXPECT_EQ(report.shown.size(), 1);
+    EXPECT_FALSE(QFile::exists(programs.inst + "/DBUpdate.txt"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(finished.count(), 1);
 }
@@ -93,6 +97,8 @@ TEST_F(WindowTest, AFailureShowsItsNumberAndDescription) {
     EXPECT_TRUE(report.shown[0].text.startsWith("26 file is encrypted or is not a database"))
         << report.shown[0].text.toStdString();
     EXPECT_EQ(form.cmd(1)->text(), "Cancel");
+    EXPECT_TRUE(form.cmd(0)->isEnabled());  // once mended, it may be tried again
+    EXPECT_TRUE(form.status()->text().contains("Stopped: 26 file is encrypted"));
     EXPECT_FALSE(QFile::exists(programs.inst + "/DBUpdate.txt"));
 
     QSignalSpy finished(&form, &QDialog::finished);
@@ -150,6 +156,17 @@ TEST_F(WindowTest, TheProgram) {
     EXPECT_EQ(code, 0) << err.toStdString();
     EXPECT_EQ(programs.compPar(catalogue, 10), 500);
     EXPECT_EQ(plxupdtest::LogLines(programs.log()).size(), 2);
+
+    // A display that names no running server: the silent run needs none, and the window
+    // says so instead of aborting.
+    QProcessEnvironment unreachable = headless;
+    unreachable.insert("DISPLAY", ":4077");
+    std::tie(code, err) = run({"-silent"}, unreachable);
+    EXPECT_EQ(code, 0) << err.toStdString();
+    std::tie(code, err) = run({}, unreachable);
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(err.contains("needs a display for its window, and none can be reached"))
+        << err.toStdString();
 
     QFile::remove(programs.inst + "/CrvPlx.Ini");
     std::tie(code, err) = run({"-silent"}, headless);

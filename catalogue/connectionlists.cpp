@@ -1,0 +1,37 @@
+#include "catalogue/connectionlists.h"
+
+#include "units/itemtext.h"
+
+namespace plx {
+
+QStringList NailSizeColumns() {
+    return {QStringLiteral("Description"), QStringLiteral("Nail_Value"),
+            QStringLiteral("Nail_Value_Endgrain")};
+}
+
+QStringList HardwareColumns() {
+    return {QStringLiteral("Manuf"), QStringLiteral("SHW_Desc"), QStringLiteral("SHW_Value"),
+            QStringLiteral("Nailing"), QStringLiteral("Length")};
+}
+
+QStringList NailSizeItems(Database& db) {
+    QStringList items;
+    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Nail_Sizes")))
+        items << ItemText({r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
+                           r.text(QStringLiteral("End_Grain"))});
+    if (!items.isEmpty()) items.prepend(ItemText({QString(), QString(), QString()}));
+    return items;
+}
+
+QStringList HardwareItems(Database& db, double reach) {
+    QStringList items{ItemText({QString(), QString(), QString(), QString(), QString()})};
+    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Supplemental_HW WHERE Length <= ? "
+                                                  "ORDER BY Manufacturer"),
+                                   {reach}))
+        items << ItemText({r.text(QStringLiteral("Manufacturer")),
+                           r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
+                           r.text(QStringLiteral("Nailing")), r.text(QStringLiteral("Length"))});
+    return items;
+}
+
+}  // namespace plx
