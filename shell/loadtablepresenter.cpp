@@ -1,5 +1,6 @@
 #include "shell/loadtablepresenter.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "catalogue/loadtablesizes.h"
@@ -14,13 +15,25 @@
 
 namespace plx {
 
-LoadTablePresenter::LoadTablePresenter(Database& db, Messages& msg) : db_(db), msg_(msg) {}
+LoadTablePresenter::LoadTablePresenter(Database& db, Messages& msg)
+    : db_(db), msg_(msg), context_(std::make_unique<QObject>()) {}
+
+LoadTablePresenter::~LoadTablePresenter() {
+    // Whoever listened may be gone: stop without telling anyone.
+    changed = nullptr;
+    finished = nullptr;
+    if (thread_) {
+        cancel_ = true;
+        thread_->wait();
+    }
+}
 
 void LoadTablePresenter::Changed() {
     if (changed) changed();
 }
 
 void LoadTablePresenter::Load(const DesignState& base, const QString& baseName) {
+    Stop();
     base_ = base;
     baseName_ = baseName;
     table_.reset();
@@ -81,7 +94,7 @@ std::optional<DesignState> LoadTablePresenter::TableBase(Database& db, const Des
     return base;
 }
 
-bool LoadTablePresenter::Run() {
+bool LoadTablePresenter::Start() {
     if (form.running) return false;
     LoadTableRequest request;
     const QString name = form.optWind ? QStringLiteral("wind=") : QStringLiteral("load=");
@@ -94,54 +107,98 @@ bool LoadTablePresenter::Run() {
     }
     for (const auto& p : form.lstTableProducts)
         if (p.ticked) request.products << p.id;
-    form.running = true;
-    cancel_ = false;
-    chosen_.reset();
-    form.done = 0;
-    form.total = 0;
-    form.lblStatus = QStringLiteral("Working...");
-    Changed();
+    // Everything the worker needs, read here: it must not share this thread's connection.
+    std::optional<DesignState> base;
+    QList<LoadTableSize> sizes;
     try {
-        const std::optional<DesignState> base = TableBase(db_, base_, request.quantity, msg_);
-        if (!base) {
-            form.running = false;
-            form.lblStatus.clear();
-            Changed();
-            return false;
-        }
-        LoadTable t =
-            ComputeLoadTable(LoadTableSizes(db_, base->member.MemberType, request.products), *base,
-                             request, [this](int done, int total) {
-                                 form.done = done;
-                                 form.total = total;
-                                 // Painting every cell would cost more than the checks.
-                                 if (done % 16 == 0 || done == total) {
-                                     if (processEvents) processEvents();
-                                     Changed();
-                                 }
-                                 return !cancel_;
-                             });
-        table_ = std::move(t);
+        base = TableBase(db_, base_, request.quantity, msg_);
+        if (!base) return false;  // the lookup said why
+        sizes = LoadTableSizes(db_, base->member.MemberType, request.products);
     } catch (const std::exception& e) {
-        form.running = false;
-        form.lblStatus.clear();
         msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTables"),
                   QString::fromUtf8(e.what()));
-        Changed();
         return false;
     }
+    form.running = true;
+    chosen_.reset();
+    form.done = form.total = 0;
+    form.lblStatus = QStringLiteral("Working...");
+    cancel_ = false;
+    done_ = total_ = 0;
+    result_.reset();
+    error_.clear();
+    Changed();  // before the worker starts: a Cancel from here stops it after its first cell
+    thread_.reset(QThread::create(
+        [this, design = std::move(*base), sizes = std::move(sizes), request = std::move(request)] {
+            QElapsedTimer shown;
+            shown.start();
+            try {
+                result_ = ComputeLoadTable(sizes, design, request, [&](int done, int total) {
+                    done_ = done;
+                    total_ = total;
+                    // A few steps a second: painting every cell would cost more than the checks.
+                    if (shown.elapsed() >= 40) {
+                        shown.restart();
+                        QMetaObject::invokeMethod(
+                            context_.get(), [this] { Progressed(); }, Qt::QueuedConnection);
+                    }
+                    return !cancel_;
+                });
+            } catch (const std::exception& e) {
+                error_ = QString::fromUtf8(e.what());
+            }
+        }));
+    QObject::connect(thread_.get(), &QThread::finished, context_.get(), [this, run = ++runId_] {
+        if (run == runId_) Wait();
+    });
+    thread_->start();
+    return true;
+}
+
+void LoadTablePresenter::Progressed() {
+    if (!form.running) return;  // a step of a run already taken
+    form.done = done_;
+    form.total = total_;
+    Changed();
+}
+
+bool LoadTablePresenter::Wait() {
+    if (!thread_) return false;
+    thread_->wait();
+    thread_.reset();
     form.running = false;
+    form.done = done_;
+    form.total = total_;
+    if (!result_) {
+        form.lblStatus.clear();
+        msg_.show(MsgIcon::Critical, QStringLiteral("Unexpected Error - LoadTables"), error_);
+        Changed();
+        if (finished) finished();
+        return false;
+    }
+    table_ = std::move(result_);
+    result_.reset();
     form.cmdSaveEnabled = true;
     form.lblStatus =
         table_->cancelled
             ? QStringLiteral("Cancelled after %1 of %2 cells.").arg(form.done).arg(form.total)
             : QStringLiteral("%1 sizes.").arg(table_->rows.size());
     Changed();
+    if (finished) finished();
     return true;
+}
+
+bool LoadTablePresenter::Run() {
+    return Start() && Wait();
 }
 
 void LoadTablePresenter::Cancel() {
     if (form.running) cancel_ = true;
+}
+
+void LoadTablePresenter::Stop() {
+    Cancel();
+    Wait();
 }
 
 bool LoadTablePresenter::SaveCsv(const QString& path) {

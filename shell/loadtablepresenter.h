@@ -1,11 +1,16 @@
 #pragma once
 /// The load-table dialog frmLoadTables: the varied quantity and its values, the products, the
 /// run with its progress and cancel, the table, its CSV and PDF files, and the cell the
-/// designer picks to check in full.
+/// designer picks to check in full. The table is computed on a worker thread from plain data
+/// read beforehand; progress and the end come back through the caller's event loop.
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QThread>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "catalogue/database.h"
@@ -44,12 +49,17 @@ struct LoadTableCell {
 class LoadTablePresenter : public DialogPresenter {
   public:
     LoadTablePresenter(Database& db, Messages& msg);
+    /// Stops a running table and waits for its worker.
+    ~LoadTablePresenter() override;
+    LoadTablePresenter(const LoadTablePresenter&) = delete;
+    LoadTablePresenter& operator=(const LoadTablePresenter&) = delete;
     QString dialogName() const override { return QStringLiteral("frmLoadTables"); }
 
     LoadTableForm form;
-    /// Let pending window events run (a click on Cancel among them); a progress step.
-    std::function<void()> processEvents;
     std::function<void()> changed;
+    /// A started table has ended (complete, cancelled part way, or failed); on the thread that
+    /// started it.
+    std::function<void()> finished;
     /// The files the saves must never replace (the catalogue, the configuration, the designs).
     QList<KeptFile> kept;
 
@@ -57,11 +67,20 @@ class LoadTablePresenter : public DialogPresenter {
     /// ticks of the last opening stay, the table of the last opening does not.
     void Load(const DesignState& base, const QString& baseName);
     void ChooseWind(bool wind);
-    /// Computes the table; refused values are reported ("Invalid Entry") and change nothing.
-    /// Returns whether a table (perhaps cancelled part way) is shown.
+    /// Starts the table on a worker thread and returns at once; refused values are reported
+    /// ("Invalid Entry") and change nothing. The sizes and the base design are read here, so
+    /// the worker touches neither the database nor any window. Progress and the end arrive as
+    /// queued calls, so the caller's event loop must run. Returns whether it started.
+    bool Start();
+    /// Waits for a started table and takes its end at once. Returns whether a table (perhaps
+    /// cancelled part way) is shown.
+    bool Wait();
+    /// Start, then Wait.
     bool Run();
     /// Asks a running table to stop after the cell it is at.
     void Cancel();
+    /// Cancel, then Wait: nothing runs any more on return.
+    void Stop();
     /// Writes the table; a failure is reported.
     bool SaveCsv(const QString& path);
     bool SavePdf(const QString& path);
@@ -90,6 +109,7 @@ class LoadTablePresenter : public DialogPresenter {
 
   private:
     void Changed();
+    void Progressed();
 
     Database& db_;
     Messages& msg_;
@@ -97,7 +117,16 @@ class LoadTablePresenter : public DialogPresenter {
     QString baseName_;
     std::optional<LoadTable> table_;
     std::optional<LoadTableCell> chosen_;
-    bool cancel_ = false;
+
+    // The worker. It writes only the atomics and, before it ends, result_ or error_; these are
+    // read on this thread after joining it.
+    std::unique_ptr<QObject> context_;  // receives the worker's queued calls on this thread
+    std::unique_ptr<QThread> thread_;
+    quint64 runId_ = 0;  // tells a stale end signal from the current run's
+    std::atomic<bool> cancel_{false};
+    std::atomic<int> done_{0}, total_{0};
+    std::optional<LoadTable> result_;
+    QString error_;
 };
 
 }  // namespace plx

@@ -465,6 +465,7 @@ void MainPresenter::LoadTables() {
     tables.kept = session.run.keptFiles();
     tables.apply = [this](const LoadTableCell& cell) { ApplyTableCell(cell); };
     session.dialogs.exec(tables);
+    tables.Stop();  // a table still running ends with its dialog
     tables.apply = nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/ui/loadtabledialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,6 +89,12 @@ LoadTableDialog::LoadTableDialog(LoadTablePresenter& presenter, QWidget* parent,
     l->addWidget(grid_, 1);
     l->addLayout(bottom);
 
+    // Typing and ticking go into the form at once, so a progress step does not undo them.
+    connect(values_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { p_.form.txtValues = text; });
+    connect(products_, &QListWidget::itemChanged, this, [this] {
+        if (!mirroring_) syncToForm();
+    });
     connect(optWind_, &QRadioButton::clicked, this, [this] {
         syncToForm();
         p_.ChooseWind(true);
@@ -106,23 +111,20 @@ LoadTableDialog::LoadTableDialog(LoadTablePresenter& presenter, QWidget* parent,
     connect(grid_, &QTableWidget::cellClicked, this, &LoadTableDialog::cellClicked);
 
     p_.changed = [this] { mirror(); };
-    // Every event, so a click on Cancel gets through while the table runs.
-    p_.processEvents = [] { QCoreApplication::processEvents(); };
+    p_.finished = [this] { fillTable(); };
     mirror();
     fillTable();
 }
 
 LoadTableDialog::~LoadTableDialog() {
     p_.changed = nullptr;
-    p_.processEvents = nullptr;
+    p_.finished = nullptr;
+    p_.Stop();  // nothing may run on for a dialog that is gone
 }
 
 void LoadTableDialog::reject() {
-    // Closing while the table runs stops it first; the dialog closes once it has stopped.
-    if (p_.form.running) {
-        p_.Cancel();
-        return;
-    }
+    // Closing while the table runs stops it first: the worker ends after the cell it is at.
+    p_.Stop();
     QDialog::reject();
 }
 
@@ -153,11 +155,15 @@ void LoadTableDialog::mirror() {
     for (int i = 0; i < products_->count(); ++i)
         products_->item(i)->setCheckState(f.lstTableProducts[i].ticked ? Qt::Checked
                                                                        : Qt::Unchecked);
+    // The inputs stay open while a table runs: they are for the next one.
     const bool idle = !f.running;
-    for (QWidget* w : std::initializer_list<QWidget*>{optWind_, optLoad_, values_, products_, run_,
-                                                      close_, grid_})
-        w->setEnabled(idle);
+    run_->setEnabled(idle);
+    grid_->setEnabled(idle);
     cancel_->setEnabled(f.running);
+    if (f.running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
     saveCsv_->setEnabled(idle && f.cmdSaveEnabled);
     savePdf_->setEnabled(idle && f.cmdSaveEnabled);
     progress_->setMaximum(std::max(1, f.total));
@@ -190,11 +196,7 @@ void LoadTableDialog::fillTable() {
 
 void LoadTableDialog::run() {
     syncToForm();
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool shown = p_.Run();
-    QApplication::restoreOverrideCursor();
-    if (shown) fillTable();
-    mirror();
+    p_.Start();
 }
 
 void LoadTableDialog::save(bool pdf) {

@@ -1,6 +1,7 @@
 #pragma once
-/// frmLoadTables, "Load Tables": mirrors a LoadTablePresenter. The table runs on the window's
-/// thread and lets events through at each progress step, so Cancel stays clickable.
+/// frmLoadTables, "Load Tables": mirrors a LoadTablePresenter. The table runs on the
+/// presenter's worker thread; the dialog stays usable meanwhile (Cancel, Close, the inputs of
+/// the next table), and closing it stops the table first.
 
 #include <QDialog>
 #include <memory>

@@ -1,6 +1,7 @@
 // The load-table dialog through its widgets: from the Tools menu over the design in the window,
-// a table with progress and cancel, saved as CSV and PDF, and a clicked height checked in full;
-// and the window's saves that must not replace what the program reads.
+// a table saved as CSV and PDF and a clicked height checked in full; a large table computed
+// while the dialog answers, cancelled, and stopped by closing the dialog; and the window's
+// saves that must not replace what the program reads.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,11 +11,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
+#include <memory>
 
 #include "guifixture.h"
 #include "shell/ui/loadtabledialog.h"
 #include "shell/ui/previewwindow.h"
+#include "support/qtprint.h"
 
 using namespace plxgui;
 
@@ -56,19 +58,11 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
         EXPECT_FALSE(saveCsv->isEnabled());
         EXPECT_FALSE(cancel->isEnabled());
 
-        // Cancel clicked while the table runs: the click gets through, the part made shows.
-        bool cancelEnabledWhileRunning = false;
-        QTimer::singleShot(0, cancel, [&] {
-            cancelEnabledWhileRunning = cancel->isEnabled();
-            cancel->click();
-        });
-        QTest::mouseClick(run, Qt::LeftButton);
-        EXPECT_TRUE(cancelEnabledWhileRunning);
-        EXPECT_TRUE(dlg.findChild<QLabel*>("lblStatus")->text().startsWith("Cancelled"));
-        EXPECT_GT(grid->rowCount(), 0);
-
         values->setText("20; 30");
         QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run->isEnabled(); }, 60000));
+        EXPECT_EQ(dlg.findChild<QLabel*>("lblStatus")->text(),
+                  QString("%1 sizes.").arg(grid->rowCount()));
         EXPECT_EQ(grid->columnCount(), 3);
         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "20 psf");
         EXPECT_EQ(progress->value(), progress->maximum());
@@ -122,6 +116,88 @@ TEST_F(MainWindowTest, LoadTablesFromTheToolsMenu) {
     const int pages = static_cast<int>(text.count('\f'));
     EXPECT_GE(pages, 2);
     EXPECT_GE(static_cast<int>(text.count("20 psf")), pages);
+}
+
+// A large table runs off the window's thread: the click on Make Table returns at once, the
+// progress bar moves, a box takes typing (and a progress step does not undo it), and Cancel
+// stops the table part way. Closing the dialog, or its going away, while a table runs stops the
+// table first.
+TEST_F(MainWindowTest, LargeLoadTableRunsWhileTheDialogAnswers) {
+    // Fifty times the ply counts: some 400,000 cells, seconds of work.
+    session.db->exec(
+        "UPDATE Product_Sizes SET Max_Ply_ID_Column = Max_Ply_ID_Column * 50 WHERE [Column] <> 0");
+    fillColumnAndEnterCalculations();
+    dialogSeam.scripts["frmLoadTables"] = [&](plx::DialogPresenter& d) {
+        auto& t = static_cast<plx::LoadTablePresenter&>(d);
+        auto dlg = std::make_unique<plx::LoadTableDialog>(t, window.get(), &dialogs);
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        auto* values = dlg->findChild<QLineEdit*>("txtValues");
+        auto* run = dlg->findChild<QPushButton*>("cmdRun");
+        auto* cancel = dlg->findChild<QPushButton*>("cmdCancel");
+        auto* close = dlg->findChild<QPushButton*>("cmdClose");
+        auto* progress = dlg->findChild<QProgressBar*>("prgTable");
+        auto* status = dlg->findChild<QLabel*>("lblStatus");
+        auto* grid = dlg->findChild<QTableWidget*>("grdLoadTable");
+        EXPECT_TRUE(values && run && cancel && close && progress && status && grid);
+        if (!(values && run && cancel && close && progress && status && grid))
+            return plx::DialogResult::Cancelled;
+
+        QStringList psf;
+        for (int v = 6; v <= 94; v += 4) psf << QString::number(v);  // 23 values
+        values->setText(psf.join(", "));
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(t.form.running);
+        EXPECT_FALSE(run->isEnabled());
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_TRUE(close->isEnabled());
+        EXPECT_EQ(status->text(), "Working...");
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 30000));
+        QTest::mouseClick(values, Qt::LeftButton);
+        QTest::keyClick(values, Qt::Key_End);
+        QTest::keyClicks(values, ", 7");
+        const QString typed = psf.join(", ") + ", 7";
+        const int before = progress->value();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() > before; }, 30000));
+        EXPECT_TRUE(t.form.running);
+        EXPECT_EQ(values->text(), typed);
+        EXPECT_EQ(t.form.txtValues, typed);
+
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.form.running; }, 30000));
+        EXPECT_TRUE(status->text().startsWith("Cancelled after ")) << status->text().toStdString();
+        EXPECT_TRUE(t.table() && t.table()->cancelled);
+        EXPECT_LT(progress->value(), progress->maximum());
+        EXPECT_GT(grid->rowCount(), 0);
+        EXPECT_EQ(grid->columnCount(), 24);  // the values the table started with
+        EXPECT_TRUE(run->isEnabled());
+        EXPECT_FALSE(cancel->isEnabled());
+
+        // The typed values make the next table; Close while it runs stops it, then closes.
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(t.form.running);
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(t.form.running);
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_TRUE(t.table() && t.table()->cancelled);
+        EXPECT_EQ(t.table()->values.size(), 24);
+
+        // The dialog gone while a table runs (its parent closing): the table stops with it, and
+        // what the worker had queued finds no dialog.
+        dlg->show();
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(t.form.running);
+        dlg.reset();
+        EXPECT_FALSE(t.form.running);
+        QTest::qWait(100);
+        EXPECT_TRUE(t.table() && t.table()->cancelled);
+        return plx::DialogResult::Cancelled;
+    };
+    msg.clear();
+    trigger("mnuLoadTables");
+    ASSERT_EQ(dialogSeam.shown, QStringList{"frmLoadTables"});
+    EXPECT_TRUE(msg.shown.isEmpty());
 }
 
 // The window's saves never replace a file the program reads: the load table's CSV onto the

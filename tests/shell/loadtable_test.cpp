@@ -137,21 +137,43 @@ TEST_F(LoadTableDialog, RefusedValuesChangeNothing) {
     }
 }
 
-// Cancel from the progress step stops the table part way; it still shows and saves.
+// Cancel stops the table after the cell it is at; the part made still shows and saves. One
+// table runs at a time, and reopening the dialog or ending the presenter stops a running one.
 TEST_F(LoadTableDialog, CancelWhileRunning) {
     open(Example("column-ibc.kpw"));
     p->tables.Load(p->s, QString());
-    int steps = 0;
-    p->tables.processEvents = [&] {
-        if (++steps == 2) p->tables.Cancel();
+    // Cancelled as soon as the dialog shows the run, before the worker has begun.
+    p->tables.changed = [&] {
+        if (p->tables.form.running) p->tables.Cancel();
     };
-    ASSERT_TRUE(p->tables.Run());
+    ASSERT_TRUE(p->tables.Start());
+    p->tables.changed = nullptr;
+    EXPECT_TRUE(p->tables.form.running);
+    EXPECT_EQ(p->tables.form.lblStatus, "Working...");
+    EXPECT_FALSE(p->tables.Start());
+    ASSERT_TRUE(p->tables.Wait());
     EXPECT_TRUE(p->tables.table()->cancelled);
     EXPECT_FALSE(p->tables.form.running);
-    EXPECT_TRUE(p->tables.form.lblStatus.startsWith("Cancelled after 32 of "))
+    EXPECT_EQ(p->tables.table()->rows.size(), 1);
+    EXPECT_TRUE(p->tables.form.lblStatus.startsWith("Cancelled after 1 of "))
         << p->tables.form.lblStatus.toStdString();
     const QString csv = install.dir.filePath("part.csv");
     EXPECT_TRUE(p->tables.SaveCsv(csv));
+
+    ASSERT_TRUE(p->tables.Start());
+    p->tables.Load(p->s, QString());
+    EXPECT_FALSE(p->tables.form.running);
+    EXPECT_FALSE(p->tables.table().has_value());
+    int changes = 0;
+    {
+        LoadTablePresenter own(*session.db, msg);
+        own.Load(p->s, QString());
+        own.form.txtValues = QStringLiteral("10, 20, 30, 40, 50, 60, 70, 80, 90, 100");
+        own.changed = [&] { ++changes; };
+        ASSERT_TRUE(own.Start());
+    }  // gone mid-run: it waits for its worker and tells no one
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(msg.shown.isEmpty());
 }
 
 // Only products ticked in the dialog; none ticked is every product. Ticks survive reopening.
