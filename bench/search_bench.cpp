@@ -102,7 +102,7 @@ void BM_SearchSolutions(benchmark::State& state) {
         f.table.clear();
         SearchContext ctx{catalogue, f.s, f.work, f.table, f.grid, f.msg, {}};
         const SearchChoices choices = f.lists->choices();
-        const SearchOutcome found = SearchSolutions(ctx, choices);
+        const SearchOutcome found = SearchSolutions(catalogue, f.s, f.work, choices);
         WriteSolutionList(*f.db, found.rows);
         FillSolutionList(ctx, choices, found.rows, found.anyPassed);
         benchmark::DoNotOptimize(f.grid.rowCount());

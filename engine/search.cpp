@@ -20,10 +20,10 @@ void ResetGrid(SolutionGrid& grid) {
 
 }  // namespace
 
-SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices) {
-    DesignState& s = ctx.s;
+SearchOutcome SearchSolutions(const CatalogueSnapshot& catalogue, DesignState& s,
+                              CheckWorking& work, const SearchChoices& choices,
+                              const std::function<bool(int done, int total)>& progress) {
     SearchOutcome out;
-    ResetGrid(ctx.grid);
     const int total = static_cast<int>(choices.products.size() * choices.widths.size() *
                                        choices.plies.size() * choices.depths.size());
     out.rows.reserve(total);
@@ -41,31 +41,30 @@ SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices) 
                     s.member.Depth = d.value;
                     SolutionRow row{product.id, s.member.Width,      s.member.Plies,
                                     d.value,    s.member.TotalWidth, s.member.TotalWidth * d.value};
-                    if (ctx.catalogue.isValidSize(s.member.MemberType, product.id, w.id, d.id,
-                                                  s.member.Plies)) {
+                    if (catalogue.isValidSize(s.member.MemberType, product.id, w.id, d.id,
+                                              s.member.Plies)) {
                         // The square rule holds for this combination only.
                         const Section sec =
                             BuildSection(product.spec, s.member.Width, s.member.Plies, d.value);
-                        const CheckResult r = Check(s, sec, false, ctx.work);
-                        ctx.work = r.values;
+                        const CheckResult r = Check(s, sec, false, work);
+                        work = r.values;
                         TakeCheckedSection(s, sec, r);
                         // A header's rows, and those of checks that stopped, stay in the
                         // table until the cheapest combination replaces them.
-                        ctx.table.appendRows(r.rows);
-                        ShowDiagnostics(ctx.msg, r);
+                        out.tableRows.append(r.rows);
+                        out.diagnostics.append(r.diagnostics);
                         row.passed = checkable && r.passed;
                         row.code = row.passed ? QStringLiteral("Y") : QStringLiteral("X");
                         out.anyPassed = out.anyPassed || row.passed;
                     } else {
                         row.code = QStringLiteral("NA");
                     }
-                    if (row.passed) row.cost = ctx.catalogue.price(product.id, row.sectionSize);
+                    if (row.passed) row.cost = catalogue.price(product.id, row.sectionSize);
                     out.rows.append(row);
                     ++done;
-                    if (ctx.hooks.progress && !ctx.hooks.progress(done, total)) {
+                    if (progress && !progress(done, total)) {
                         out.cancelled = true;
                         s.product = product.spec;
-                        s.CheckOutcome = Outcome::Fail;
                         return out;
                     }
                 }
@@ -79,6 +78,7 @@ SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices) 
 void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
                       const QList<SolutionRow>& rows, bool anyPassed) {
     DesignState& s = ctx.s;
+    ResetGrid(ctx.grid);
     int n = 0;
     for (const SizeChoice& d : choices.depths)
         ctx.grid.addColumn({QStringLiteral("Depth%1").arg(++n), d.text + kInch, false});

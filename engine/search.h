@@ -12,13 +12,12 @@
 #include "design/messages.h"
 #include "engine/checkrow.h"
 #include "engine/checktable.h"
+#include "engine/kernel.h"
 #include "engine/solutiongrid.h"
 
 namespace plx {
 
 struct SearchHooks {
-    /// After each combination; returning false stops the search (nothing is shown then).
-    std::function<bool(int done, int total)> progress;
     std::function<void()> showCurrentSolution;  // make "Current Solution" current
     std::function<void()> enableSolutionList;   // enable the "Solution List" tab
     std::function<void()> refreshDisplay;       // cross-section picture and labels
@@ -36,13 +35,19 @@ struct SearchContext {
 
 struct SearchOutcome {
     QList<SolutionRow> rows;  // every combination, in search order
+    CheckRows tableRows;      // a header's rows and those of checks that stopped
+    QList<Diagnostic> diagnostics;
     bool anyPassed = false;
     bool cancelled = false;
 };
 
 /// Checks every combination of `choices` (without rows, but for those of a header and of
-/// checks that stopped); the grid is emptied. Nothing is shown yet.
-SearchOutcome SearchSolutions(SearchContext& ctx, const SearchChoices& choices);
+/// checks that stopped) on `s`, which ends holding the last combination. Reads nothing but its
+/// arguments and shows nothing, so it may run on a worker thread. `progress` after each
+/// combination; returning false stops the search.
+SearchOutcome SearchSolutions(const CatalogueSnapshot& catalogue, DesignState& s,
+                              CheckWorking& work, const SearchChoices& choices,
+                              const std::function<bool(int done, int total)>& progress = {});
 
 /// Fills the grid from the search's rows and checks the cheapest passing combination in full;
 /// sets CheckOutcome to Pass (a combination passed and is shown) or Fail.

@@ -187,13 +187,9 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
         } else {
             result.searched = true;
             if (steps.searchBegins) steps.searchBegins();
-            SearchContext ctx{catalogue(), s, work_, checkTable, solutionGrid, msg, {}};
-            ctx.hooks.progress = [this](int done, int total) {
-                // Painting every combination would cost more than checking it.
-                if (observer.searchProgress && (done % 64 == 0 || done == total))
-                    observer.searchProgress(done, total);
-                return true;
-            };
+            const CatalogueSnapshot& cat = catalogue();
+            const SearchChoices choices = lists.choices();
+            SearchContext ctx{cat, s, work_, checkTable, solutionGrid, msg, {}};
             ctx.hooks.showCurrentSolution = steps.showCurrentSolution;
             ctx.hooks.enableSolutionList = steps.enableSolutionList;
             if (observer.searchStarted) observer.searchStarted();
@@ -203,8 +199,36 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
                     if (o.searchFinished) o.searchFinished();
                 }
             } done{observer};
-            const SearchChoices choices = lists.choices();
-            const SearchOutcome found = SearchSolutions(ctx, choices);
+            // The combinations are checked on copies, off the window's thread when the window
+            // offers one; nothing of the window is touched until they are all done.
+            DesignState trial = s;
+            CheckWorking work = work_;
+            SearchOutcome found;
+            const auto progress = [this](int done, int total) {
+                // Showing every combination would cost more than checking it.
+                if (observer.searchProgress && (done % 64 == 0 || done == total))
+                    observer.searchProgress(done, total);
+                return !(observer.cancelled && observer.cancelled());
+            };
+            const std::function<void()> job = [&] {
+                found = SearchSolutions(cat, trial, work, choices, progress);
+            };
+            if (observer.runInBackground)
+                observer.runInBackground(job);
+            else
+                job();
+            s = trial;
+            work_ = work;
+            checkTable.appendRows(found.tableRows);
+            for (const Diagnostic& d : found.diagnostics) msg.show(d.icon, d.title, d.text);
+            if (found.cancelled) {
+                // Nothing half-searched is shown or stored.
+                result.cancelled = true;
+                s.CheckOutcome = Outcome::Fail;
+                checkTable.clear();
+                solutionGrid.clear();
+                return result;
+            }
             // Stored before anything is shown: a catalogue that refuses the rows shows no
             // result of them.
             WriteSolutionList(db, found.rows);

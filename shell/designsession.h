@@ -28,10 +28,15 @@ namespace plx {
 
 /// What a long calculation tells whoever shows it.
 struct CalculationObserver {
-    std::function<void()> processEvents;  // let pending window events run
     std::function<void()> searchStarted;
+    /// Called on the thread that searches.
     std::function<void(int done, int total)> searchProgress;
     std::function<void()> searchFinished;
+    /// Whether the designer asked to stop the search; called on the thread that searches.
+    std::function<bool()> cancelled;
+    /// Runs `job` on another thread and returns when it is done, keeping the window alive
+    /// meanwhile; without it the search runs on the caller's thread.
+    std::function<void(const std::function<void()>& job)> runInBackground;
 };
 
 /// What the form showing a calculation does at its steps.
@@ -48,6 +53,7 @@ struct CalculationResult {
     bool searched = false;       // several combinations were searched
     int checkedProductRow = -1;  // the product row of a single check, -1 when none
     bool sizeShown = false;      // a size was checked and may be drawn
+    bool cancelled = false;      // the search was stopped; nothing is shown
 };
 
 class DesignSession {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -236,14 +238,29 @@ void MainWindow::installHooks() {
     };
     h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     CalculationObserver& o = p_.session.observer;
-    o.processEvents = h.processEvents;
     o.searchStarted = [this] {
         searching_ = true;
         actCalculate_->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         status_->start();
     };
-    o.searchProgress = [this](int done, int total) { status_->progress(done, total); };
+    // From the searching thread: the bar is moved on the window's.
+    o.searchProgress = [status = status_](int done, int total) {
+        QMetaObject::invokeMethod(
+            status, [status, done, total] { status->progress(done, total); }, Qt::QueuedConnection);
+    };
+    o.cancelled = [status = status_] { return status->cancelRequested(); };
+    o.runInBackground = [](const std::function<void()>& job) {
+        // The window keeps painting and the status window's Cancel keeps working while the
+        // search runs; the status window is modal, so nothing else can change the design.
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create(job));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    };
     o.searchFinished = [this] {
         status_->finish();
         QApplication::restoreOverrideCursor();

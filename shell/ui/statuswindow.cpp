@@ -1,8 +1,10 @@
 #include "shell/ui/statuswindow.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -26,15 +28,26 @@ StatusWindow::StatusWindow(QWidget* owner)
     bar_->setTextVisible(true);
     bar_->setFormat(QStringLiteral("%v of %m combinations"));
     bar_->setFixedHeight(16);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, this, [this, cancel] {
+        cancel_ = true;
+        cancel->setEnabled(false);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar_, 1);
+    row->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(10, 6, 10, 8);
     l->setSpacing(4);
     l->addWidget(text);
-    l->addWidget(bar_);
-    setFixedSize(514, 44 + 36);
+    l->addLayout(row);
+    setFixedSize(514, 44 + 44);
 }
 
 void StatusWindow::start() {
+    cancel_ = false;
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdCancel"))) b->setEnabled(true);
     bar_->setRange(0, 0);
     bar_->setValue(0);
     const QRect area = owner_ && owner_->isVisible()
@@ -43,8 +56,6 @@ void StatusWindow::start() {
     if (area.isValid()) move(area.center() - rect().center());
     show();
     raise();
-    // Painted before the search takes the thread.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void StatusWindow::progress(int done, int total) {

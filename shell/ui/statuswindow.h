@@ -2,6 +2,7 @@
 /// "Calculations Status": the one sign of progress while a search runs.
 
 #include <QWidget>
+#include <atomic>
 
 class QProgressBar;
 
@@ -15,12 +16,15 @@ class StatusWindow : public QWidget {
     void start();
     void progress(int done, int total);
     void finish();
+    /// Whether Cancel was pressed since start(); safe from any thread.
+    bool cancelRequested() const { return cancel_.load(); }
 
     QProgressBar* bar() const { return bar_; }
 
   private:
     QWidget* owner_;
     QProgressBar* bar_;
+    std::atomic<bool> cancel_{false};
 };
 
 }  // namespace plx

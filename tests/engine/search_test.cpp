@@ -66,7 +66,9 @@ class Search : public ::testing::Test {
         const CatalogueSnapshot catalogue = CatalogueSnapshot::Load(*db);
         SearchContext ctx{catalogue, s, work, table, grid, msg, {}};
         const SearchChoices choices = lists->choices();
-        const SearchOutcome found = SearchSolutions(ctx, choices);
+        const SearchOutcome found = SearchSolutions(catalogue, s, work, choices);
+        table.appendRows(found.tableRows);
+        for (const Diagnostic& d : found.diagnostics) msg.show(d.icon, d.title, d.text);
         WriteSolutionList(*db, found.rows);
         FillSolutionList(ctx, choices, found.rows, found.anyPassed);
     }
@@ -225,8 +227,7 @@ TEST_F(Search, TheSolutionListIsReplacedWholeOrNotAtAll) {
         "CREATE TRIGGER refuse BEFORE INSERT ON Solution_List WHEN NEW.Product_ID = 2 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const CatalogueSnapshot catalogue = CatalogueSnapshot::Load(*db);
-    SearchContext ctx{catalogue, s, work, table, grid, msg, {}};
-    const SearchOutcome found = SearchSolutions(ctx, lists->choices());
+    const SearchOutcome found = SearchSolutions(catalogue, s, work, lists->choices());
     EXPECT_THROW(WriteSolutionList(*db, found.rows), DbError);
     EXPECT_EQ(db->query("SELECT Product_ID FROM Solution_List").size(), rows.size());
 }

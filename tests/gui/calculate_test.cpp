@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 #include "guifixture.h"
 #include "shell/ui/statuswindow.h"
@@ -122,23 +125,41 @@ TEST_F(MainWindowTest, MissingSelectionsAreNamedInOrder) {
 
 TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombination) {
     fillColumnAndEnterCalculations();
-    // Watch the window while the search runs: status window up, Calculate locked.
-    int progressCalls = 0, nestedSearches = 0;
-    bool statusShown = true, calculateLocked = true;
+    // Watch the window while the search runs on its worker: status window up, Calculate
+    // locked, and the window's own thread free to answer.
+    std::atomic<int> progressCalls{0}, lastTotal{0};
+    int nestedSearches = 0, watched = 0;
+    bool statusShown = true, calculateLocked = true, running = false;
     auto progress = presenter->session.observer.searchProgress;
     auto started = presenter->session.observer.searchStarted;
+    auto finished = presenter->session.observer.searchFinished;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!running) return;
+        ++watched;
+        auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
+        statusShown = statusShown && status && status->isVisible();
+        calculateLocked = calculateLocked && !find<QAction>("actCalculate")->isEnabled();
+        window->calculate();  // a second Calculate while searching does nothing
+    });
     presenter->session.observer.searchStarted = [&] {
         ++nestedSearches;
         started();
+        running = true;
+        watch.start();
+    };
+    presenter->session.observer.searchFinished = [&] {
+        running = false;
+        watch.stop();
+        finished();
     };
     presenter->session.observer.searchProgress = [&](int done, int total) {
         progress(done, total);
         ++progressCalls;
-        auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
-        statusShown = statusShown && status && status->isVisible() &&
-                      status->bar()->maximum() == total && status->bar()->value() == done;
-        calculateLocked = calculateLocked && !find<QAction>("actCalculate")->isEnabled();
-        window->calculate();  // a second Calculate while searching does nothing
+        lastTotal = total;
+        // Hold the worker until the window's thread has looked once: it must be free.
+        for (int i = 0; i < 500 && watched == 0; ++i) QThread::msleep(10);
     };
     tick("lstProducts", 0);
     tick("lstWidth", 0);
@@ -146,12 +167,15 @@ TEST_F(MainWindowTest, SearchShowsItsStatusListsTheCostsAndAClickChecksACombinat
     tick("lstDepth", 0);
     trigger("actCalculate");
     shot("06-search");
-    EXPECT_GT(progressCalls, 0);
+    EXPECT_GT(progressCalls.load(), 0);
+    EXPECT_GT(watched, 0);
     EXPECT_TRUE(statusShown);
     EXPECT_TRUE(calculateLocked);
     EXPECT_EQ(nestedSearches, 1);
     auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
     ASSERT_TRUE(status);
+    EXPECT_EQ(status->bar()->maximum(), lastTotal.load());
+    EXPECT_EQ(status->bar()->value(), lastTotal.load());
     EXPECT_FALSE(status->isVisible());
     EXPECT_EQ(status->windowTitle(), "Calculations Status");
     EXPECT_TRUE(find<QAction>("actCalculate")->isEnabled());
@@ -279,4 +303,34 @@ TEST_F(MainWindowTest, OpenedDesignChecksAsTheCommandLineDoes) {
     QStringList shown;
     for (const auto& e : msg.shown) shown << e.title + ": " + e.text;
     EXPECT_EQ(shown, cliMessages);
+}
+
+TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfIt) {
+    fillColumnAndEnterCalculations();
+    auto progress = presenter->session.observer.searchProgress;
+    std::atomic<bool> clicked{false};
+    presenter->session.observer.searchProgress = [&](int done, int total) {
+        progress(done, total);
+        if (clicked.exchange(true)) return;
+        // Cancel pressed on the status window while the worker waits: the window's thread
+        // answers the click during the search.
+        auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
+        auto* cancel = status->findChild<QPushButton*>("cmdCancel");
+        QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection);
+        for (int i = 0; i < 500 && !status->cancelRequested(); ++i) QThread::msleep(10);
+    };
+    tick("lstProducts", 0);
+    tick("lstWidth", 0);
+    tick("lstPlies", 0);
+    tick("lstDepth", 0);
+    trigger("actCalculate");
+    EXPECT_TRUE(clicked.load());
+    auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
+    EXPECT_TRUE(status->cancelRequested());
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(find<QTableView>("grdSolutionList")->model()->rowCount(), 0);
+    EXPECT_EQ(find<QTableView>("grdSCheck")->model()->rowCount(), 0);
+    EXPECT_TRUE(find<QAction>("actCalculate")->isEnabled());
+    EXPECT_EQ(session.state.CheckOutcome, plx::Outcome::Fail);
+    EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
 }
