@@ -375,6 +375,24 @@ TEST_F(WindDialog, RoofHeightAboveTheLimitStopsCalculationFromTheMemberTab) {
     EXPECT_TRUE(p->form.tabEnabled[kTabCalculations]);
 }
 
+TEST_F(WindDialog, AGustThatCannotBeDeterminedStopsCalculationLikeTheRoofLimit) {
+    // Exposure E has no gust row: the derivation writes nothing and the calculations tab stays
+    // closed, where a load of 0 once went on raised to the 5 psf minimum.
+    QByteArray text = ReadAll(QStringLiteral(PLX_SOURCE_DIR "/examples/column-ibc.kpw"));
+    text.replace("ExposureType=C", "ExposureType=E");
+    const QString file = plxtest::WriteFile(install.dir.filePath("e.kpw"), text);
+    ASSERT_TRUE(p->OpenDesign(file));
+    msg.clear();
+    p->member.EnterBox(Box::ColHeight);
+    p->member.form.txtColHeight = "22";
+    p->member.LeaveColHeight();
+    QStringList texts;
+    for (const auto& m : msg.shown) texts << m.text;
+    EXPECT_TRUE(texts.contains("Gust COULD NOT be determined.")) << texts.join('|').toStdString();
+    EXPECT_EQ(p->s.WindLoad, 18);  // the file's load, not 0 or 5
+    EXPECT_FALSE(p->form.tabEnabled[kTabCalculations]);
+}
+
 TEST_F(WindDialog, PsfBoxRefusesTextsThatAreNoNumber) {
     p->code.ChooseWisconsin();
     for (const char* bad : {".", "'", "12'"}) {
