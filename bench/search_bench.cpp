@@ -151,9 +151,14 @@ void BM_SearchLiteral(benchmark::State& state) {
                             code = passed ? "Y" : "X";
                         }
                         const double section = s.member.TotalWidth * s.member.Depth;
-                        const Money cost =
-                            passed ? ProductPrice(*f.db, s.product.ProductTypeID, section)
-                                   : Money{};
+                        Money cost;
+                        if (passed) {
+                            const auto price =
+                                f.db->first("SELECT Product_Price FROM Products WHERE ID = " +
+                                            NumText(s.product.ProductTypeID));
+                            if (price)
+                                cost = Money::FromDouble(section * price->num("Product_Price"));
+                        }
                         f.db->execScript(
                             "INSERT INTO Solution_List (Product_ID, Width, Plies, Depth, "
                             "Total_Width, Section_Size, Cost, Pass, SolutionPossible) VALUES (" +

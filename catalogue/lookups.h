@@ -15,12 +15,6 @@ QString GetOrientationDesc(Database& db, qint16 orientationId);  // "" when none
 qint16 GetWidthID(Database& db, double width);                   // 0 when none
 qint16 GetDepthID(Database& db, double depth);                   // 0 when none
 double GetDepthDesc(Database& db, qint16 depthId);               // 0 when none
-/// Section size x the product's price, rounded to 4 places (halves to even); 0 when none.
-Money ProductPrice(Database& db, qint16 productId, double sectionSize);
-/// Whether the product offers that width and depth for the member type with at least that
-/// many plies. Another member kind is never a valid size.
-bool IsValidSize(Database& db, MemberKind memberType, qint16 productId, qint16 widthId,
-                 qint16 depthId, qint16 plies);
 
 /// Every table the programs use.
 const QStringList& CatalogueTables();

@@ -6,6 +6,18 @@
 
 namespace plx {
 
+QString PoundsText(double wholePounds) {
+    return FormatGrouped2(wholePounds).chopped(3) + QStringLiteral(" lb");
+}
+
+QString CapacityAgainstDemand(const ConnectionResult& r) {
+    const double capacity = static_cast<double>(r.capacity);
+    return QStringLiteral("Capacity ") + PoundsText(capacity) +
+           (capacity >= r.demand ? QStringLiteral(" \u2265 demand ")
+                                 : QStringLiteral(" < demand ")) +
+           PoundsText(std::ceil(r.demand));
+}
+
 int MaxNailsPerPly(MemberKind kind, double w, double d) {
     if (kind == MemberKind::Header) {
         if (d < 3.6) return 4;

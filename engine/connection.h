@@ -35,4 +35,10 @@ struct ConnectionResult {
 /// catalogue value overflows) against the end reaction WindLoadPLF x Height / 2.
 ConnectionResult EvaluateConnection(const DesignState& s);
 
+/// "1,434 lb": a whole number of pounds with grouped thousands.
+QString PoundsText(double wholePounds);
+/// "Capacity 1,434 lb ≥ demand 1,097 lb", as the tab and the report show a test. The demand is
+/// shown rounded up: the capacity is whole, so the sign never contradicts the comparison.
+QString CapacityAgainstDemand(const ConnectionResult& r);
+
 }  // namespace plx

@@ -32,11 +32,6 @@ QString FindPicture(const QString& dir, const QString& name) {
     return d.filePath(name);
 }
 
-/// A whole number of pounds with grouped thousands: "1,434".
-QString Pounds(double v) {
-    return FormatGrouped2(v).chopped(3) + QStringLiteral(" lb");
-}
-
 /// "Capacity 1,434 lb ≥ demand 1,097 lb: PASSED". The demand is shown rounded up: the
 /// capacity is a whole number, so the sign shown never contradicts the comparison made.
 QString ConnectionFigures(const DesignState& s, const QString& result) {
@@ -46,14 +41,10 @@ QString ConnectionFigures(const DesignState& s, const QString& result) {
     } catch (const std::exception&) {
         return QStringLiteral("The capacity and demand could not be computed: ") + result;
     }
-    const double demand = std::ceil(c.demand);
     if (result == QLatin1String("NOT TESTED"))
-        return QStringLiteral("Demand ") + Pounds(demand) +
+        return QStringLiteral("Demand ") + PoundsText(std::ceil(c.demand)) +
                QStringLiteral(": the connection is NOT TESTED");
-    return QStringLiteral("Capacity ") + Pounds(double(c.capacity)) +
-           (double(c.capacity) >= c.demand ? QStringLiteral(" \u2265 demand ")
-                                           : QStringLiteral(" < demand ")) +
-           Pounds(demand) + QStringLiteral(": ") + result;
+    return CapacityAgainstDemand(c) + QStringLiteral(": ") + result;
 }
 
 class Composer {

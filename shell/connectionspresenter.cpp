@@ -1,7 +1,5 @@
 #include "shell/connectionspresenter.h"
 
-#include <cmath>
-
 #include "catalogue/connectionlists.h"
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
@@ -27,16 +25,6 @@ QString HardwareText(const QStringList& cells) {
     const QString maker = Cell(cells, 0), desc = Cell(cells, 1);
     if (maker.isEmpty() && desc.isEmpty()) return {};
     return maker + QLatin1Char(' ') + desc;
-}
-
-// "1,434" or "1,096.5": grouped thousands, no trailing zeros.
-QString Pounds(double v) {
-    QString t = FormatGrouped2(v);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    return t;
 }
 
 qint16 CellInt16(const QStringList& cells, int i) {
@@ -295,12 +283,7 @@ void ConnectionsPresenter::Test() {
     if (!r) return;
     lastResult = r;
     form.lblTest = r->passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED");
-    form.lblTestValues = QStringLiteral("Capacity %1 lb %2 demand %3 lb")
-                             .arg(Pounds(static_cast<double>(r->capacity)),
-                                  r->passed ? QStringLiteral("\u2265") : QStringLiteral("<"),
-                                  // Rounded up, as the report shows it: the capacity is whole, so
-                                  // the sign never contradicts the comparison.
-                                  Pounds(std::ceil(r->demand)));
+    form.lblTestValues = CapacityAgainstDemand(*r);
 }
 
 void ConnectionsPresenter::ResultsChanged() {

@@ -176,8 +176,8 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
                 m.Width = lists.SelectedWidth();
                 m.Depth = lists.SelectedDepth();
                 m.Plies = ToInt16(lists.SelectedPlies());
-                if (IsValidSize(db, m.MemberType, productId, GetWidthID(db, m.Width),
-                                GetDepthID(db, m.Depth), m.Plies)) {
+                if (catalogue().isValidSize(m.MemberType, productId, GetWidthID(db, m.Width),
+                                            GetDepthID(db, m.Depth), m.Plies)) {
                     result.sizeShown = true;
                     if (steps.sizeShown) steps.sizeShown();
                     CheckSection(BuildSection(spec, m.Width, m.Plies, m.Depth));
@@ -269,8 +269,8 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
         const qint16 productId =
             ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
         // A refused cell leaves the design as it was: the check table still shows that size.
-        if (!IsValidSize(db, m.MemberType, productId, GetWidthID(db, width), GetDepthID(db, depth),
-                         plies)) {
+        if (!catalogue().isValidSize(m.MemberType, productId, GetWidthID(db, width),
+                                     GetDepthID(db, depth), plies)) {
             msg.show(MsgIcon::Information, QStringLiteral("No Solution Available"),
                      QStringLiteral("There is no solution available for this configuration."));
             return false;

@@ -30,10 +30,6 @@ QString MaxMessage(const QString& limit) {
 
 MemberPresenter::MemberPresenter(MainPresenter& main) : main_(main), s(main.s) {}
 
-const QStringList& MemberPresenter::DurationFactors() {
-    return DurationFactorTexts();
-}
-
 void MemberPresenter::FillDurationLists() {
     const bool bendUnset = s.BendingDurationFactor == 0;
     const bool compUnset = s.CompressionDurationFactor == 0;
@@ -214,9 +210,11 @@ void MemberPresenter::LeaveColHeight() {
     code.blnPressureCalcNeeded = true;
     const MemberKind t = s.member.MemberType;
     const bool header = t == MemberKind::Header;
-    const double minimum = header ? 1 : 4, maximum = header ? 30 : 60;
-    const QString minText = header ? QStringLiteral("1") : QStringLiteral("4");
-    const QString maxText = header ? QStringLiteral("30") : QStringLiteral("60");
+    // The same limits a design file's height is held to.
+    const HeightLimits limits = HeightLimitsOf(t);
+    const double minimum = limits.minimum, maximum = limits.maximum;
+    const QString minText = NumText(minimum);
+    const QString maxText = NumText(maximum);
     if (form.txtColHeight.trimmed().isEmpty()) form.txtColHeight = minText;
     double v;
     try {

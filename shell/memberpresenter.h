@@ -54,8 +54,6 @@ class MemberPresenter {
     MemberForm form;
     DiagramForm diagram;
 
-    static const QStringList& DurationFactors();  // "0.90" ... "1.60"
-
     void SetDiagramLabels(MemberKind kind);
     void SetDefaultUnbracedLengths(MemberKind kind);
     /// The load box's text with its unit: "lbs" for columns and studs, "plf" for headers.

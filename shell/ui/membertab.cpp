@@ -33,7 +33,7 @@ QComboBox* DurationList(const QString& name) {
     auto* c = new QComboBox;
     c->setObjectName(name);
     c->setEditable(false);
-    c->addItems(MemberPresenter::DurationFactors());
+    c->addItems(DurationFactorTexts());
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/snapshot.h"
 #include "support/testsupport.h"
 
 using namespace plx;
@@ -36,10 +37,11 @@ TEST_F(Lookups, WidthAndDepthByExactValue) {
 }
 
 TEST_F(Lookups, ProductPriceRoundsToFourPlacesAndZeroWithoutRow) {
+    const CatalogueSnapshot c = CatalogueSnapshot::Load(*db);
     // 12.5 x 0.55555 = 6.944375 -> 6.9444 (the 5 is not an exact half in binary)
-    EXPECT_EQ(ProductPrice(*db, 901, 12.5).units, 69444);
-    EXPECT_EQ(ProductPrice(*db, 901, 0).units, 0);
-    EXPECT_TRUE(ProductPrice(*db, 32000, 12.5).isZero());
+    EXPECT_EQ(c.price(901, 12.5).units, 69444);
+    EXPECT_EQ(c.price(901, 0).units, 0);
+    EXPECT_TRUE(c.price(32000, 12.5).isZero());
 }
 
 TEST_F(Lookups, IsValidSizePerMemberTypeAndPlyLimit) {
@@ -52,13 +54,14 @@ TEST_F(Lookups, IsValidSizePerMemberTypeAndPlyLimit) {
         {"S", 1, false},                                    // not offered for studs
         {"H", 2, true},  {"H", 3, false},                   // header up to 2 plies
     };
+    const CatalogueSnapshot snapshot = CatalogueSnapshot::Load(*db);
     for (const auto& c : cases)
-        EXPECT_EQ(IsValidSize(*db, MemberKindFromLetter(QString::fromLatin1(c.type)), 901, 901, 901,
-                              c.plies),
+        EXPECT_EQ(snapshot.isValidSize(MemberKindFromLetter(QString::fromLatin1(c.type)), 901, 901,
+                                       901, c.plies),
                   c.valid)
             << c.type << " plies " << c.plies;
-    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 901, 901, 1, 1));  // depth not offered
-    EXPECT_FALSE(IsValidSize(*db, MemberKind::Column, 32000, 901, 901, 1));
+    EXPECT_FALSE(snapshot.isValidSize(MemberKind::Column, 901, 901, 1, 1));  // depth not offered
+    EXPECT_FALSE(snapshot.isValidSize(MemberKind::Column, 32000, 901, 901, 1));
 }
 
 TEST(Catalogue, SampleHasEveryTableAndRefusesAWrongKey) {

@@ -63,6 +63,20 @@ TestDesign EdgeHeader() {
     return s;
 }
 
+/// One ply 3.5" x 3.5" over a 6 ft opening, 10 plf of wind: a square section (CL = 1) whose
+/// buckling stress the modulus sets.
+TestDesign SquareHeader(double plf, double E) {
+    TestDesign s = EdgeHeader();
+    s.member.Span = 6;
+    s.member.VerticalLoad = plf;
+    s.member.Width = 3.5;
+    s.member.Plies = 1;
+    s.member.Depth = 3.5;
+    s.WindLoadPLF = 10;
+    s.product.ModElas = E;
+    return s;
+}
+
 struct HeaderRun {
     plx::CheckTable table;
     plx::RecordingMessages msg;
@@ -193,14 +207,7 @@ TEST(HeaderCheck, SquareSectionTakesNoStabilityReduction) {
     // fb1 = 72 x (60 x 6.25^2 / 8) / 3.5^3 = 491.9825, fb2 = 81.9971, Fb2' = 5297.286
     // d = b: CL = 1 -> 0.16003 + 0.01585 = 0.17588 -> "0.18"
     // d = 3.5001: CL = 0.83477 -> fb1/Fb1' = 0.19169, ratio 0.20754 -> "0.21"
-    TestDesign s = EdgeHeader();
-    s.member.Span = 6;
-    s.member.VerticalLoad = 60;
-    s.member.Width = 3.5;
-    s.member.Plies = 1;
-    s.member.Depth = 3.5;
-    s.WindLoadPLF = 10;
-    s.product.ModElas = 2e5;
+    TestDesign s = SquareHeader(60, 2e5);
     EXPECT_EQ(RunHeader(s)[0], "|Bi-Axial|~|0.18|~|1|~|18%|~|Passed|");
     s.member.Depth = 3.5001;
     EXPECT_EQ(RunHeader(s)[0], "|Bi-Axial|~|0.21|~|1|~|21%|~|Passed|");
@@ -211,15 +218,7 @@ TEST(HeaderCheck, NoBiAxialPassAtOrPastTheBucklingStress) {
     // 378 plf: fb1 = 3099.490 > FbE, fb1/Fb1' = 1.0082 within the tolerance; the interaction
     // 3099.49/3074.32 + 81.997/(5297.29 x (1 - (3099.49/3054.02)^2)) = 0.49 only because its
     // denominator is negative.
-    TestDesign s = EdgeHeader();
-    s.member.Span = 6;
-    s.member.VerticalLoad = 378;
-    s.member.Width = 3.5;
-    s.member.Plies = 1;
-    s.member.Depth = 3.5;
-    s.WindLoadPLF = 10;
-    s.product.ModElas = 1.9e5;
-    EXPECT_EQ(RunHeader(s)[0], "|Bi-Axial|~|0.49|~|1|~|49%|~|Failed|");
+    EXPECT_EQ(RunHeader(SquareHeader(378, 1.9e5))[0], "|Bi-Axial|~|0.49|~|1|~|49%|~|Failed|");
 }
 
 TEST(HeaderCheck, BiAxialRatioAboveTheToleranceStandsBelowItTheInteractionReplacesIt) {
