@@ -57,9 +57,11 @@ Section SectionOf(const DesignState& s) {
 }
 
 void BM_CheckMemberWithoutRows(benchmark::State& state) {
-    const DesignState s = SizedColumn();
+    // As the search and the load tables check: on one working copy, without rows.
+    DesignState s = SizedColumn();
     const Section section = SectionOf(s);
-    for (auto _ : state) benchmark::DoNotOptimize(Check(s, section, false).passed);
+    CheckWorking work;
+    for (auto _ : state) benchmark::DoNotOptimize(CheckOn(s, section, false, work).passed);
 }
 BENCHMARK(BM_CheckMemberWithoutRows);
 

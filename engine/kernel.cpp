@@ -37,9 +37,13 @@ Section BuildSection(const ProductSpec& product, double width, qint16 plies, dou
 
 CheckResult Check(const DesignState& inputs, const Section& section, bool rows,
                   const CheckWorking& start) {
+    DesignState s = inputs;
+    return CheckOn(s, section, rows, start);
+}
+
+CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start) {
     CheckResult r;
     r.values = start;
-    DesignState s = inputs;
     s.product = section.product;
     s.member.Width = section.width;
     s.member.Plies = section.plies;

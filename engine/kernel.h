@@ -55,6 +55,11 @@ struct CheckResult {
 CheckResult Check(const DesignState& inputs, const Section& section, bool rows = true,
                   const CheckWorking& start = {});
 
+/// As Check, on a working copy of the inputs the caller owns and keeps between calls: the
+/// search and the load tables check thousands of combinations on one copy instead of copying
+/// the design for each. `s` ends as TakeCheckedSection would leave it.
+CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start);
+
 /// Takes what a check leaves for the rest of the design into `s`: the section, KF, TotalWidth,
 /// ColumnDeflectionLimit, PlateCompressionExceeded and (for a header) SizeFactor.
 void TakeCheckedSection(DesignState& s, const Section& section, const CheckResult& result);

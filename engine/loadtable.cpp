@@ -117,7 +117,7 @@ bool CellDesign::passes(int inches) {
     s_.UnbracedLengthDepth = feet;
     const bool header = m.MemberType == MemberKind::Header;
     s_.UnbracedLengthWidth = header ? feet : std::min(baseBracingWidth_, feet);
-    const CheckResult r = Check(s_, section_, false, work_);
+    const CheckResult r = CheckOn(s_, section_, false, work_);
     work_ = r.values;
     return r.passed;
 }

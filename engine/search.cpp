@@ -46,9 +46,8 @@ SearchOutcome SearchSolutions(const CatalogueSnapshot& catalogue, DesignState& s
                         // The square rule holds for this combination only.
                         const Section sec =
                             BuildSection(product.spec, s.member.Width, s.member.Plies, d.value);
-                        const CheckResult r = Check(s, sec, false, work);
+                        const CheckResult r = CheckOn(s, sec, false, work);
                         work = r.values;
-                        TakeCheckedSection(s, sec, r);
                         // A header's rows, and those of checks that stopped, stay in the
                         // table until the cheapest combination replaces them.
                         out.tableRows.append(r.rows);
