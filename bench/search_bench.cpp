@@ -124,7 +124,7 @@ void BM_SearchLiteral(benchmark::State& state) {
     for (auto _ : state) {
         f.db->execScript("DELETE FROM Solution_List");
         for (int pr = 1; pr < l.products.rowCount(); ++pr) {
-            LoadProductSpecFromRow(s, l.products.cells(pr), l.products.columns());
+            s.product = ProductSpecFromRow(l.products.cells(pr), l.products.columns());
             const ProductSpec loaded = s.product;
             for (int wr = 1; wr < l.widths.rowCount(); ++wr) {
                 s.member.Width = ParseNumber(l.widths.cell(wr, "Width_Val")).value_or(0);

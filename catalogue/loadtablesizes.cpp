@@ -43,16 +43,15 @@ QList<LoadTableSize> LoadTableSizes(Database& db, MemberKind kind, const QList<q
             ToInt16(LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
         if (!products.isEmpty() && !products.contains(id)) continue;
         const QString desc = lists.products.cell(row, QStringLiteral("Product_Desc"));
-        DesignState product;
-        LoadProductSpecFromRow(product, lists.products.cells(row), lists.products.columns());
+        const ProductSpec product =
+            ProductSpecFromRow(lists.products.cells(row), lists.products.columns());
         std::map<std::tuple<double, int, double>, LoadTableSize> sorted;
         for (const DbRow& r : db.query(sql, {static_cast<int>(id)})) {
             const double w = r.num(QStringLiteral("W"));
             const double d = r.num(QStringLiteral("D"));
             const double most = std::min(r.num(QStringLiteral("N")), 32767.0);
             for (int n = 1; n <= most; ++n)
-                sorted[{w, n, d}] =
-                    LoadTableSize{id, desc, w, static_cast<qint16>(n), d, product.product};
+                sorted[{w, n, d}] = LoadTableSize{id, desc, w, static_cast<qint16>(n), d, product};
         }
         for (const auto& [key, size] : sorted) out << size;
     }

@@ -53,11 +53,6 @@ void LoadProductSpec(Database& db, DesignState& s, qint16 productId) {
     p.Orientation = orientation ? GetOrientationDesc(db, *orientation) : QString();
 }
 
-void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
-                            const QStringList& columnNames) {
-    s.product = ProductSpecFromRow(cells, columnNames);
-}
-
 ProductSpec ProductForCheck(Database& db, const SelectionLists& lists, qint16 productId) {
     const TickList& products = lists.products;
     for (int r = 1; r < products.rowCount(); ++r)

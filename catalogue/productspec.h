@@ -17,11 +17,9 @@ namespace plx {
 /// failures pass to the caller as DbError.
 void LoadProductSpec(Database& db, DesignState& s, qint16 productId);
 
-/// Fills `s.product` from one product-list row given as cells under `columnNames` (matched
+/// A product's values from one product-list row given as cells under `columnNames` (matched
 /// without regard to case). Number cells are plain number texts; an empty or unreadable cell,
 /// or a missing column, gives 0 (or "" for the texts).
-void LoadProductSpecFromRow(DesignState& s, const QStringList& cells,
-                            const QStringList& columnNames = ProductListColumns());
 ProductSpec ProductSpecFromRow(const QStringList& cells,
                                const QStringList& columnNames = ProductListColumns());
 

@@ -20,7 +20,6 @@ namespace plx {
 struct SearchHooks {
     std::function<void()> showCurrentSolution;  // make "Current Solution" current
     std::function<void()> enableSolutionList;   // enable the "Solution List" tab
-    std::function<void()> refreshDisplay;       // cross-section picture and labels
 };
 
 struct SearchContext {

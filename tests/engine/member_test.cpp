@@ -821,7 +821,7 @@ TEST(LoadProductSpec, FromProductListRow) {
         "|0|~|3|~|1.9E Plank|~|101|~|102|~|103|~|104|~|105|~|106|~|107|~|0.108|~|109|~|110|~|"
         "111|~|PLANK|~|0.112|~|2|";
     TestDesign s;
-    LoadProductSpecFromRow(s, ItemCells(item));
+    s.product = ProductSpecFromRow(ItemCells(item));
     const ProductSpec& p = s.product;
     EXPECT_EQ(p.ProductTypeID, 3);
     EXPECT_EQ(p.ProductType, "1.9E Plank");
@@ -840,8 +840,8 @@ TEST(LoadProductSpec, FromProductListRow) {
     EXPECT_EQ(p.PlankSizeFact, 0.112);
 
     // The "ALL" row has empty values: they read as 0.
-    LoadProductSpecFromRow(s,
-                           ItemCells("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|"));
+    s.product =
+        ProductSpecFromRow(ItemCells("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|"));
     EXPECT_EQ(p.ProductTypeID, 0);
     EXPECT_EQ(p.ProductType, "ALL");
     EXPECT_EQ(p.ModElas, 0);
