@@ -15,6 +15,8 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include "catalogue/keyfile.h"
+
 namespace plx {
 
 namespace {
@@ -84,7 +86,7 @@ void CopyBytes(const QString& from, QFile& to) {
 }  // namespace
 
 UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPath,
-                               const QString& key) {
+                               const QString& key, const QString& keyFile) {
     UserCopyResult result;
     if (!QFileInfo(masterPath).isFile())
         throw MasterError(QStringLiteral("The installation's product catalogue \"%1\" is missing. "
@@ -92,7 +94,7 @@ UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPat
                               .arg(masterPath),
                           SQLITE_CANTOPEN);
     try {
-        auto master = Database::open(masterPath, key, kDefaultBusyWaitMs, true);
+        auto master = OpenWithKeyFile(masterPath, key, keyFile, kDefaultBusyWaitMs, true);
         result.masterVersion = CatalogueVersion(*master);
     } catch (const DbError& e) {
         throw MasterError(
@@ -104,7 +106,7 @@ UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPat
     bool haveSeed = false;
     const QFileInfo copyInfo(copyPath);
     if (copyInfo.exists() || copyInfo.isSymLink()) {
-        auto copy = Database::open(copyPath, key);
+        auto copy = OpenWithKeyFile(copyPath, key, keyFile);
         result.copyVersion = CatalogueVersion(*copy);
         if (result.copyVersion >= result.masterVersion) return result;
         mine = ByName(ReadConstants(*copy, QStringLiteral("Constants")));
@@ -127,7 +129,7 @@ UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPat
     CopyBytes(masterPath, part);
     part.close();
     {
-        auto fresh = Database::open(part.fileName(), key);
+        auto fresh = OpenWithKeyFile(part.fileName(), key, keyFile);
         Transaction t(*fresh);
         fresh->execScript(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TABLE %1 (Const_Name "
                                          "TEXT COLLATE NOCASE, Const_Value); INSERT INTO %1 "

@@ -34,7 +34,8 @@ struct UserCopyResult {
 /// failure (a full disk, an unreadable master) leaves the old copy, or none, and no part file.
 /// Throws DbError saying what went wrong (MasterError when it is the master). The caller holds the
 /// copy's lock.
+/// `keyFile` keeps the stretched key between runs (see catalogue/keyfile.h).
 UserCopyResult PrepareUserCopy(const QString& masterPath, const QString& copyPath,
-                               const QString& key);
+                               const QString& key, const QString& keyFile = QString());
 
 }  // namespace plx

@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-tools-dev qt6-tools-dev-tools
-      libgl-dev libsqlcipher-dev sqlcipher poppler-utils xvfb fonts-dejavu-core fonts-liberation ccache
+      libgl-dev libsqlcipher-dev libssl-dev sqlcipher poppler-utils xvfb fonts-dejavu-core fonts-liberation ccache
       clang-format python3 clang-14 libclang-rt-14-dev locales
       qt6-qpa-plugins libqt6sql6-sqlite
       dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin)

@@ -188,6 +188,10 @@ QString Installation::lockPath() const {
     return ResolveCaseInsensitive(JoinPath(BasePath, QStringLiteral("BIN/KP-Wall.ldb")));
 }
 
+QString Installation::keyFilePath() const {
+    return QFileInfo(lockPath()).absolutePath() + QStringLiteral("/KP-Wall.key");
+}
+
 QString Installation::tempPath() const {
     if (PerUser) return User.data + QStringLiteral("/Temp.mdb");
     return dir(QStringLiteral("DBDIR")) + QStringLiteral("/Temp.mdb");

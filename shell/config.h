@@ -60,6 +60,8 @@ struct Installation {
     QString dir(const QString& key) const;
     /// The single-instance lock file beside the catalogue the program works on.
     QString lockPath() const;
+    /// The catalogue's stretched key, kept beside the lock (see catalogue/keyfile.h).
+    QString keyFilePath() const;
     /// The compaction's temporary file, in the folder of the catalogue it compacts.
     QString tempPath() const;
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "catalogue/constants.h"
+#include "catalogue/keyfile.h"
 #include "catalogue/lookups.h"
 #include "catalogue/usercopy.h"
 
@@ -142,8 +143,8 @@ std::optional<StartupFailure> Session::prepareCatalogue() {
         }
     }
     try {
-        const UserCopyResult r =
-            PrepareUserCopy(inst.MasterPath, inst.DatabasePath, inst.DbPassword);
+        const UserCopyResult r = PrepareUserCopy(inst.MasterPath, inst.DatabasePath,
+                                                 inst.DbPassword, inst.keyFilePath());
         if (r.action == UserCopyResult::Action::Replaced)
             notice = QStringLiteral(
                          "The installation's product catalogue is newer (version %1) "
@@ -170,7 +171,7 @@ std::optional<StartupFailure> Session::prepareCatalogue() {
 std::optional<StartupFailure> Session::openCatalogue() {
     if (auto f = prepareCatalogue()) return f;
     try {
-        db = Database::open(inst.DatabasePath, inst.DbPassword);
+        db = OpenWithKeyFile(inst.DatabasePath, inst.DbPassword, inst.keyFilePath());
         const QStringList missing = MissingTables(*db);
         if (!missing.isEmpty()) {
             db.reset();
@@ -195,7 +196,8 @@ std::optional<StartupFailure> Session::openCatalogue() {
 QList<KeptFile> Session::keptFiles(bool withDesigns) const {
     QList<KeptFile> k{{inst.DatabasePath, QStringLiteral("the product database")},
                       {inst.IniFilePath, QStringLiteral("the configuration file")},
-                      {inst.lockPath(), QStringLiteral("the lock file")}};
+                      {inst.lockPath(), QStringLiteral("the lock file")},
+                      {inst.keyFilePath(), QStringLiteral("the catalogue's key file")}};
     if (withDesigns)
         for (const QString& d : inputDesigns)
             k.append({d, QStringLiteral("a design file read in this run")});

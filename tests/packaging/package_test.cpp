@@ -272,8 +272,11 @@ TEST_F(PackageTest, TwoUsersEachWorkOnTheirOwnCatalogueAndTheInstallationStaysAs
         EXPECT_EQ(copy.permissions(),
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         EXPECT_EQ(QDir(u.data()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList({"KP-Wall.dat"}))
+                  QStringList({"KP-Wall.dat", "KP-Wall.key"}))
             << "no lock, part or temporary file stays behind";
+        // The catalogue's key is the user's alone, as the copy is.
+        EXPECT_EQ(QFileInfo(u.data() + "/KP-Wall.key").permissions(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         EXPECT_TRUE(QFileInfo(u.home + "/.config/corvane-pillarix/CrvPlx.Ini").isFile());
     }
     EXPECT_EQ(TreeDigest(root), before) << "the installation was changed";
@@ -377,9 +380,10 @@ TEST_F(PackageTest, AMasterOrAUserFolderThatFailsStopsWithStatus3AndLeavesNothin
             r = user.run(inst + "/CrvPlx", {"--check", design()}, extra);
         EXPECT_EQ(r.exitCode, 3) << c.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << c.name << ": " << r.err.toStdString();
-        EXPECT_TRUE(QDir(user.data()).entryList(QDir::Files | QDir::Hidden).isEmpty())
-            << c.name << ": "
-            << QDir(user.data()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+        // The master's key may have been kept before the copy failed; nothing else stays.
+        QStringList left = QDir(user.data()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("KP-Wall.key");
+        EXPECT_TRUE(left.isEmpty()) << c.name << ": " << left.join(", ").toStdString();
     }
 }
 

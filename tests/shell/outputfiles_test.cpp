@@ -97,7 +97,10 @@ TEST_F(OutputFiles, FilesTheRunReadsAreNeverReplaced) {
 
     // The lock file is kept by its name: a check holds none, the next window would find one.
     const QString lock = out("BIN/KP-Wall.ldb");
-    for (const QString& target : {install.db(), install.ini, lock, design, hardLink, softLink})
+    // The catalogue's key file, which the first run leaves beside the lock.
+    const QString keyFile = out("BIN/KP-Wall.key");
+    for (const QString& target :
+         {install.db(), install.ini, lock, keyFile, design, hardLink, softLink})
         for (const QStringList& args : writers(design, target)) {
             SCOPED_TRACE(args.join(' ').toStdString());
             const Result r = Crv(args);
