@@ -16,7 +16,7 @@ QStringList HardwareColumns() {
 
 QStringList NailSizeItems(Database& db) {
     QStringList items;
-    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Nail_Sizes")))
+    for (const DbRow& r : db.queryKept(QStringLiteral("SELECT * FROM Nail_Sizes")))
         items << ItemText({r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
                            r.text(QStringLiteral("End_Grain"))});
     if (!items.isEmpty()) items.prepend(ItemText({QString(), QString(), QString()}));
@@ -25,9 +25,10 @@ QStringList NailSizeItems(Database& db) {
 
 QStringList HardwareItems(Database& db, double reach) {
     QStringList items{ItemText({QString(), QString(), QString(), QString(), QString()})};
-    for (const DbRow& r : db.query(QStringLiteral("SELECT * FROM Supplemental_HW WHERE Length <= ? "
-                                                  "ORDER BY Manufacturer"),
-                                   {reach}))
+    for (const DbRow& r :
+         db.queryKept(QStringLiteral("SELECT * FROM Supplemental_HW WHERE Length <= ? "
+                                     "ORDER BY Manufacturer"),
+                      {reach}))
         items << ItemText({r.text(QStringLiteral("Manufacturer")),
                            r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
                            r.text(QStringLiteral("Nailing")), r.text(QStringLiteral("Length"))});

@@ -329,6 +329,7 @@ Database::~Database() {
 
 void Database::close() {
     cache_.clear();
+    kept_.clear();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -378,6 +379,40 @@ QList<DbRow> Database::query(const QString& sql, const QVariantList& binds) {
     QList<DbRow> rows;
     while (st.next()) rows.append(st.row());
     return rows;
+}
+
+QList<DbRow> Database::queryKept(const QString& sql, const QVariantList& binds) {
+    // Whatever changed the catalogue since the rows were kept makes them stale: rows changed
+    // through this connection, a commit of another one, a table made or dropped.
+    const auto version = [this](const QString& pragma) {
+        Statement& st = cached(pragma);
+        const qint64 v = st.next() ? st.value(0).toLongLong() : -1;
+        st.reset();
+        return v;
+    };
+    const std::array<qint64, 3> now{sqlite3_total_changes(db_),
+                                    version(QStringLiteral("PRAGMA data_version")),
+                                    version(QStringLiteral("PRAGMA schema_version"))};
+    if (now != keptAt_) {
+        kept_.clear();
+        keptAt_ = now;
+    }
+    QString key = sql;
+    for (const QVariant& b : binds) {
+        const QString v = b.isNull() ? QString() : b.toString();
+        key += QStringLiteral("\x1f%1:%2:%3:").arg(b.typeId()).arg(b.isNull()).arg(v.size()) + v;
+    }
+    const auto it = kept_.constFind(key);
+    if (it != kept_.constEnd()) return *it;
+    QList<DbRow> rows = query(sql, binds);
+    kept_.insert(key, rows);
+    return rows;
+}
+
+std::optional<DbRow> Database::firstKept(const QString& sql, const QVariantList& binds) {
+    const QList<DbRow> rows = queryKept(sql, binds);
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first();
 }
 
 std::optional<DbRow> Database::first(const QString& sql, const QVariantList& binds) {

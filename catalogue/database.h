@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -125,6 +126,12 @@ class Database {
     Statement& cached(const QString& sql);
     QList<DbRow> query(const QString& sql, const QVariantList& binds = {});
     std::optional<DbRow> first(const QString& sql, const QVariantList& binds = {});
+    /// As query and first, for the lookups a run makes again for every design (the lists, the
+    /// fasteners, ids of sizes): each statement's rows for its values are kept and given again
+    /// as long as the catalogue has not changed since, through this connection (rows or tables)
+    /// or another one.
+    QList<DbRow> queryKept(const QString& sql, const QVariantList& binds = {});
+    std::optional<DbRow> firstKept(const QString& sql, const QVariantList& binds = {});
     bool hasTable(const QString& name);
 
     void close();
@@ -143,6 +150,8 @@ class Database {
     QString path_;
     DbFault fault_ = DbFault::None;
     QHash<QString, std::shared_ptr<Statement>> cache_;
+    QHash<QString, QList<DbRow>> kept_;
+    std::array<qint64, 3> keptAt_{-1, -1, -1};  // changes here, data and schema versions
 };
 
 /// The catalogue's version (PRAGMA user_version): a shared installation's master carries a

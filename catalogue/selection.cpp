@@ -71,12 +71,22 @@ bool SelectionLists::ProductHasSizes(qint16 id) {
 }
 
 void SelectionLists::FillProductList() {
+    const int kind = static_cast<int>(s_.member.MemberType);
+    if (productCache) {
+        const auto it = productCache->constFind(kind);
+        if (it != productCache->constEnd()) {
+            products.clearRows();
+            for (const QString& item : *it) products.addItem(item);
+            return;
+        }
+    }
     const QList<DbRow> rows = db_.query(QStringLiteral(
         "SELECT P.ID, P.Product_Desc, PS.* FROM Products AS P INNER JOIN Product_Specs AS PS "
         "ON PS.Product_ID = P.ID AND PS.Orientation_ID = P.Orientation_ID "
         "WHERE P.Product_Available <> 0 ORDER BY P.Product_Rank"));
     products.clearRows();
-    products.addItem(QStringLiteral("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|"));
+    QStringList items{QStringLiteral("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|")};
+    products.addItem(items.first());
     int number = 1;
     for (const DbRow& r : rows) {
         const qint16 id = r.int16(QStringLiteral("Product_ID"));
@@ -90,8 +100,10 @@ void SelectionLists::FillProductList() {
         cells << GetOrientationDesc(db_, r.int16(QStringLiteral("Orientation_ID")));
         cells << Num(r, "PlankSizeFact");
         cells << QString::number(number);
-        products.addItem(ItemText(cells));
+        items << ItemText(cells);
+        products.addItem(items.last());
     }
+    if (productCache) productCache->insert(kind, items);
 }
 
 SearchChoices SelectionLists::choices() const {
@@ -152,9 +164,10 @@ void SelectionLists::FillPliesList() {
     QString col = t == MemberKind::Stud     ? QStringLiteral("Stud")
                   : t == MemberKind::Header ? QStringLiteral("Header")
                                             : QStringLiteral("Column");
-    auto r = db_.first(QStringLiteral("SELECT Max(Max_Ply_ID_%1) AS MaxPlies FROM Product_Sizes "
-                                      "WHERE [%1] <> 0")
-                           .arg(col));
+    auto r =
+        db_.firstKept(QStringLiteral("SELECT Max(Max_Ply_ID_%1) AS MaxPlies FROM Product_Sizes "
+                                     "WHERE [%1] <> 0")
+                          .arg(col));
     plies.clearRows();
     // No size at all for the member type: the list stays empty and Calculate says so.
     if (!r || !r->value(QStringLiteral("MaxPlies")).isValid() ||
@@ -183,7 +196,7 @@ void SelectionLists::FillWidthList(int changedRow) {
             "VW ON PS.Width_Id = VW.Width_ID WHERE (") +
         tests.join(QStringLiteral(" OR ")) + QStringLiteral(")") +
         memberTest(QStringLiteral(" AND PS.")) + QStringLiteral(" ORDER BY VW.Width_ID");
-    const QList<DbRow> rows = db_.query(sql, binds);
+    const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
     widths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
@@ -226,7 +239,7 @@ void SelectionLists::FillDepthList() {
                             "INNER JOIN Valid_Depths AS VD ON PS.Depth_ID = VD.Depth_ID") +
                         widthTest + idList + memberTest(QStringLiteral(" AND ")) +
                         QStringLiteral(" ORDER BY VD.Depth_Desc");
-    const QList<DbRow> rows = db_.query(sql, binds);
+    const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
     depths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)

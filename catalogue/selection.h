@@ -2,6 +2,7 @@
 /// The four tick lists of the calculations tab (products, widths, depths, plies), their fills
 /// from the catalogue and the rules that run when a tick changes.
 
+#include <QHash>
 #include <functional>
 
 #include "catalogue/choices.h"
@@ -14,6 +15,10 @@ namespace plx {
 /// The 17 column names of the product list, in order ("Selected" ... "RowNumber").
 const QStringList& ProductListColumns();
 
+/// The product list's item texts for each member type as first filled, kept by a run so that
+/// each design it opens does not read them again. Emptied when the catalogue is read afresh.
+using ProductListCache = QHash<int, QStringList>;
+
 class SelectionLists {
   public:
     SelectionLists(Database& db, DesignState& s);
@@ -25,6 +30,8 @@ class SelectionLists {
 
     /// Runs whenever a tick change makes results stale (check table, solution list).
     std::function<void()> onResultsInvalidated;
+    /// Where FillProductList keeps and finds its rows; none: read every time.
+    ProductListCache* productCache = nullptr;
 
     void FillProductList();
     /// Fills the product list again (after the defaults changed) and ticks again every

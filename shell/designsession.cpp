@@ -20,6 +20,7 @@ const QString kInch = QStringLiteral("\"");
 
 DesignSession::DesignSession(Session& r, Messages& m, Dialogs& d)
     : run(r), s(r.state), db(*r.db), msg(m), dialogs(d), lists(*r.db, r.state) {
+    lists.productCache = &r.productLists;
     lists.onResultsInvalidated = [this] {
         checkTable.clear();
         solutionGrid.clear();
@@ -34,12 +35,13 @@ void DesignSession::Reset() {
 }
 
 const CatalogueSnapshot& DesignSession::catalogue() {
-    if (!catalogue_) catalogue_ = CatalogueSnapshot::Load(db);
-    return *catalogue_;
+    if (!run.catalogue) run.catalogue = CatalogueSnapshot::Load(db);
+    return *run.catalogue;
 }
 
 void DesignSession::ReloadCatalogue() {
-    catalogue_.reset();
+    run.catalogue.reset();
+    run.productLists.clear();
 }
 
 void DesignSession::LoadConstants() {

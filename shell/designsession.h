@@ -72,7 +72,8 @@ class DesignSession {
 
     /// A fresh design, as a newly started program has.
     void Reset();
-    /// What the search reads of the catalogue, loaded on first use. Throws DbError.
+    /// What the checks read of the catalogue, loaded on first use and kept for the run.
+    /// Throws DbError.
     const CatalogueSnapshot& catalogue();
     /// The next search reads the catalogue afresh (after the defaults were saved).
     void ReloadCatalogue();
@@ -133,7 +134,6 @@ class DesignSession {
     void CheckSection(const Section& section);
 
     CheckWorking work_;
-    std::optional<CatalogueSnapshot> catalogue_;
 };
 
 }  // namespace plx

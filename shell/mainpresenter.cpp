@@ -106,7 +106,9 @@ void MainPresenter::ChooseMemberType(MemberKind kind) {
 }
 
 bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
-    const QByteArray before = Snapshot();
+    // Only a design that has a file can stop being that file's.
+    const bool hadFile = !designPath.isEmpty();
+    const QByteArray before = hadFile ? Snapshot() : QByteArray();
     const bool savedPressure = code.form.blnPressureCalcNeeded;
     if (fromToolbar) member.form.blnReadingFromFile = true;
     // The combos keep their texts unless the file holds lines for them.
@@ -135,7 +137,7 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
         designPath = path;
         MarkUnchanged();
         if (recent) recent->add(path);
-    } else if (Snapshot() != before) {
+    } else if (hadFile && Snapshot() != before) {
         designPath.clear();  // part of the file replaced the design: it is that file's no more
     }
     Changed();

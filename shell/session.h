@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "catalogue/database.h"
+#include "catalogue/selection.h"
+#include "catalogue/snapshot.h"
 #include "design/designstate.h"
 #include "files/outputfile.h"
 #include "shell/config.h"
@@ -28,6 +30,11 @@ struct Session {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<Database> db;
     DesignState state;
+    /// What the checks read of the catalogue, loaded on first use, and the product list of
+    /// each member type as first filled: both kept for the run, so that each design opened
+    /// reads neither again, and read afresh after the defaults are saved.
+    std::optional<CatalogueSnapshot> catalogue;
+    ProductListCache productLists;
     /// The design files named as input in this run: the command line's, and each one the window
     /// opened.
     QStringList inputDesigns;

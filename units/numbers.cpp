@@ -2,7 +2,10 @@
 
 #include <locale.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -104,13 +107,31 @@ double RoundHalfEven(double v, int places) {
             }
         }
     }
-    if (auto half = DecimalHalf(v, places)) return *half;
-    // Not a decimal half: nearest, as glibc formats from the exact binary value.
-    char buf[512];
-    const CNumericLocale c;
-    std::snprintf(buf, sizeof buf, "%.*f", places, v);
-    double r = std::strtod(buf, nullptr);
-    return r == 0 ? 0.0 : r;  // no negative zero
+    // The slow path's few inputs recur (a constant limit checked for every size and height):
+    // the last results are kept, by the value's bits.
+    struct Kept {
+        std::uint64_t bits = 0;
+        int places = -1;  // -1: empty
+        double result = 0;
+    };
+    thread_local std::array<Kept, 4> kept{};
+    thread_local unsigned next = 0;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    for (const Kept& k : kept)
+        if (k.bits == bits && k.places == places) return k.result;
+    double r;
+    if (auto half = DecimalHalf(v, places)) {
+        r = *half;
+    } else {
+        // Not a decimal half: nearest, as glibc formats from the exact binary value.
+        char buf[512];
+        const CNumericLocale c;
+        std::snprintf(buf, sizeof buf, "%.*f", places, v);
+        r = std::strtod(buf, nullptr);
+        if (r == 0) r = 0.0;  // no negative zero
+    }
+    kept[next++ % kept.size()] = {bits, places, r};
+    return r;
 }
 
 QString FormatFixed(double v, int decimals) {
