@@ -148,6 +148,41 @@ int TallestPassing(CellDesign& cell, int lo, int hi) {
     return good;
 }
 
+int TallestPassingNear(CellDesign& cell, int lo, int hi, int hint) {
+    if (hi < lo) return LoadTable::kNoHeight;
+    if (hint == LoadTable::kNoHeight) hint = lo;
+    if (hint < lo || hint > hi) return TallestPassing(cell, lo, hi);
+    int good, bad;
+    if (cell.passes(hint)) {
+        good = hint;
+        for (int step = 1;; step *= 2) {
+            if (good == hi) return hi;
+            const int probe = std::min(hi, good + step);
+            if (!cell.passes(probe)) {
+                bad = probe;
+                break;
+            }
+            good = probe;
+        }
+    } else {
+        bad = hint;
+        for (int step = 1;; step *= 2) {
+            if (bad == lo) return LoadTable::kNoHeight;
+            const int probe = std::max(lo, bad - step);
+            if (cell.passes(probe)) {
+                good = probe;
+                break;
+            }
+            bad = probe;
+        }
+    }
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (cell.passes(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
 LoadTable ComputeLoadTable(const QList<LoadTableSize>& sizes, const DesignState& base,
                            const LoadTableRequest& request, const LoadTableProgress& progress) {
     LoadTable table;
@@ -162,10 +197,12 @@ LoadTable ComputeLoadTable(const QList<LoadTableSize>& sizes, const DesignState&
         LoadTableRow row{size, {}};
         for (double value : request.values) {
             CellDesign cell(base, size, request.quantity, value);
+            const int lo = table.minInches, hi = table.maxInches;
             row.inches << (request.fullScan
-                               ? TallestByScan([&cell](int h) { return cell.passes(h); },
-                                               table.minInches, table.maxInches)
-                               : TallestPassing(cell, table.minInches, table.maxInches));
+                               ? TallestByScan([&cell](int h) { return cell.passes(h); }, lo, hi)
+                           : row.inches.isEmpty()
+                               ? TallestPassing(cell, lo, hi)
+                               : TallestPassingNear(cell, lo, hi, row.inches.last()));
             ++done;
             if (progress && !progress(done, total)) {
                 table.cancelled = true;

@@ -100,6 +100,10 @@ int TallestByScan(const std::function<bool(int)>& passes, int lo, int hi);
 /// The same by bisection: every check's verdict is monotone in height.
 int TallestPassing(CellDesign& cell, int lo, int hi);
 
+/// The same, searching outwards from `hint` (the answer of the neighbouring column, which
+/// mostly lies close) in doubling steps before it bisects: the same answer in fewer checks.
+int TallestPassingNear(CellDesign& cell, int lo, int hi, int hint);
+
 /// Called after each cell; returning false cancels the table.
 using LoadTableProgress = std::function<bool(int done, int total)>;
 
