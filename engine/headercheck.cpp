@@ -53,18 +53,19 @@ bool UnbracedLengthFails(double luInches, double spanFeet) {
     return luInches < spanFeet * 12;
 }
 
-bool CheckHeader(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg) {
+bool CheckHeader(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
+                 bool showRows) {
     work.L = s.member.Span + 0.25;
     work.headerPassed = true;
-    CheckBiAxial(s, work, rows, msg);
-    CheckHeaderDeflection(s, work, rows, msg);
-    CheckHeaderShear(s, work, rows, msg);
-    CheckBearingLength(s, work, rows, msg);
-    CheckUnbracedLength(s, work, rows, msg);
+    CheckBiAxial(s, work, rows, msg, showRows);
+    CheckHeaderDeflection(s, work, rows, msg, showRows);
+    CheckHeaderShear(s, work, rows, msg, showRows);
+    CheckBearingLength(s, work, rows, msg, showRows);
+    CheckUnbracedLength(s, work, rows, msg, showRows);
     return work.headerPassed;
 }
 
-bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
+bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&, bool showRows) {
     // A stopped run must not hand an earlier combination's stresses to the unbraced check.
     work.fb1 = kNotComputed;
     work.FbStar = kNotComputed;
@@ -144,16 +145,18 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
         const bool passed = fb1 < FbE && UsableLimit(Fb1p) && UsableLimit(Fb2p) &&
                             SoundDemand(ratio) && WithinTolerance(cm::Finite(ratio));
 
-        rows.append(Row(CheckKind::BiAxial, QStringLiteral("Bi-Axial"),
-                        CheckCell::Rounded(ratio, 2), CheckCell::Fixed(QStringLiteral("1")),
-                        CheckCell::Percent(ratio * 100), passed));
+        if (showRows)
+            rows.append(Row(CheckKind::BiAxial, QStringLiteral("Bi-Axial"),
+                            CheckCell::Rounded(ratio, 2), CheckCell::Fixed(QStringLiteral("1")),
+                            CheckCell::Percent(ratio * 100), passed));
         return Record(work, passed);
     } catch (const MathError&) {
         return Failed(work, rows, CheckKind::BiAxial, QStringLiteral("Bi-Axial"));
     }
 }
 
-bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
+bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&,
+                           bool showRows) {
     const double L = work.L;
     const double b = s.member.TotalWidth;
     const double d = s.member.Depth;
@@ -174,9 +177,11 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         const double rv = SpanRatio(L * 12, dv);
         const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
                         RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
-        rows.append(Row(CheckKind::VerticalDeflection,
-                        QStringLiteral("Vertical Deflection (inches)"), CheckCell::Rounded(dv, 3),
-                        CheckCell::Rounded(dva, 3), CheckCell::SpanRatio(rv), ok));
+        if (showRows)
+            rows.append(Row(CheckKind::VerticalDeflection,
+                            QStringLiteral("Vertical Deflection (inches)"),
+                            CheckCell::Rounded(dv, 3), CheckCell::Rounded(dva, 3),
+                            CheckCell::SpanRatio(rv), ok));
         passed = ok;
     } catch (const MathError&) {
         Failed(work, rows, CheckKind::VerticalDeflection,
@@ -199,9 +204,11 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         const double rl = SpanRatio(L * 12, dl);
         const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
                         RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
-        rows.append(Row(CheckKind::LateralDeflection, QStringLiteral("Lateral Deflection (inches)"),
-                        CheckCell::Rounded(dl, 3), CheckCell::Rounded(dla, 3),
-                        CheckCell::SpanRatio(rl), ok));
+        if (showRows)
+            rows.append(Row(CheckKind::LateralDeflection,
+                            QStringLiteral("Lateral Deflection (inches)"),
+                            CheckCell::Rounded(dl, 3), CheckCell::Rounded(dla, 3),
+                            CheckCell::SpanRatio(rl), ok));
         passed = passed && ok;
     } catch (const MathError&) {
         Failed(work, rows, CheckKind::LateralDeflection,
@@ -211,7 +218,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
     return Record(work, passed);
 }
 
-bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
+bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&,
+                      bool showRows) {
     try {
         const double L = work.L;
         const double b = s.member.TotalWidth;
@@ -247,17 +255,19 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
                             UsableShownLimit(allowable, 0) && cm::Finite(pct) <= 102;
 
         // A failed row shows the allowable with all its digits.
-        rows.append(Row(CheckKind::HeaderShear, QStringLiteral("Shear (pounds)"),
-                        CheckCell::Rounded(design, 0),
-                        passed ? CheckCell::Rounded(allowable, 0) : CheckCell::Raw(allowable),
-                        CheckCell::Percent(pct), passed));
+        if (showRows)
+            rows.append(Row(CheckKind::HeaderShear, QStringLiteral("Shear (pounds)"),
+                            CheckCell::Rounded(design, 0),
+                            passed ? CheckCell::Rounded(allowable, 0) : CheckCell::Raw(allowable),
+                            CheckCell::Percent(pct), passed));
         return Record(work, passed);
     } catch (const MathError&) {
         return Failed(work, rows, CheckKind::HeaderShear, QStringLiteral("Shear (pounds)"));
     }
 }
 
-bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg) {
+bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& msg,
+                        bool showRows) {
     try {
         const double b = s.member.TotalWidth;
         // End reaction over the rough opening, spread at the plate value over the width.
@@ -278,9 +288,10 @@ bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Mes
                                     "width, and Plate capacity."));
         }
         work.details.set(Detail::bearing, lb);
-        rows.append(Row(CheckKind::BearingLength, QStringLiteral("Bearing Length (inches)"),
-                        CheckCell::Inches(lb, 2), CheckCell::Fixed(QStringLiteral("N/A")),
-                        CheckCell::Fixed(QStringLiteral("N/A")), true));
+        if (showRows)
+            rows.append(Row(CheckKind::BearingLength, QStringLiteral("Bearing Length (inches)"),
+                            CheckCell::Inches(lb, 2), CheckCell::Fixed(QStringLiteral("N/A")),
+                            CheckCell::Fixed(QStringLiteral("N/A")), true));
         return true;
     } catch (const MathError&) {
         return Failed(work, rows, CheckKind::BearingLength,
@@ -288,7 +299,8 @@ bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Mes
     }
 }
 
-bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&) {
+bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&,
+                         bool showRows) {
     try {
         const double fb1 = cm::Finite(work.fb1);
         const double FbStar = cm::Finite(work.FbStar);
@@ -298,9 +310,11 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Me
         const double E = s.product.ModElas;
 
         if (fb1 >= FbStar) {
-            rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),
-                            CheckCell::Fixed(QStringLiteral("N/A")), CheckCell::Raw(spanInches),
-                            CheckCell::Fixed(QStringLiteral("N/A")), false));
+            if (showRows)
+                rows.append(Row(CheckKind::UnbracedLength,
+                                QStringLiteral("Unbraced Length (inches)"),
+                                CheckCell::Fixed(QStringLiteral("N/A")), CheckCell::Raw(spanInches),
+                                CheckCell::Fixed(QStringLiteral("N/A")), false));
             return Record(work, false);
         }
 
@@ -336,10 +350,11 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Me
         work.details.set(Detail::lu_allow, lu);
         const bool passed =
             UsableLimit(spanInches) && !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
-        rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),
-                        passed ? CheckCell::Rounded(lu, 2) : CheckCell::Raw(lu),
-                        CheckCell::Raw(spanInches), CheckCell::Fixed(QStringLiteral("N/A")),
-                        passed));
+        if (showRows)
+            rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),
+                            passed ? CheckCell::Rounded(lu, 2) : CheckCell::Raw(lu),
+                            CheckCell::Raw(spanInches), CheckCell::Fixed(QStringLiteral("N/A")),
+                            passed));
         return Record(work, passed);
     } catch (const MathError&) {
         return Failed(work, rows, CheckKind::UnbracedLength,

@@ -41,7 +41,8 @@ CheckResult Check(const DesignState& inputs, const Section& section, bool rows,
     return CheckOn(s, section, rows, start);
 }
 
-CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start) {
+CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start,
+                    bool headerRows) {
     CheckResult r;
     r.values = start;
     r.values.details.clear();
@@ -52,7 +53,7 @@ CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const Che
     DiagnosticSink sink(r.diagnostics);
     const MemberKind kind = s.member.MemberType;
     if (kind == MemberKind::Header)
-        r.passed = CheckHeader(s, r.values, r.rows, sink);
+        r.passed = CheckHeader(s, r.values, r.rows, sink, rows || headerRows);
     else if (IsColumnOrStud(kind))
         r.passed = CheckMember(s, r.values, r.rows, sink, rows);
     r.KF = s.KF;

@@ -58,7 +58,10 @@ CheckResult Check(const DesignState& inputs, const Section& section, bool rows =
 /// As Check, on a working copy of the inputs the caller owns and keeps between calls: the
 /// search and the load tables check thousands of combinations on one copy instead of copying
 /// the design for each. `s` ends as TakeCheckedSection would leave it.
-CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start);
+/// A header builds its rows also without `rows` (the search's table keeps them) unless
+/// `headerRows` is off too (the load tables read only the verdict).
+CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start,
+                    bool headerRows = true);
 
 /// Takes what a check leaves for the rest of the design into `s`: the section, KF, TotalWidth,
 /// ColumnDeflectionLimit, PlateCompressionExceeded and (for a header) SizeFactor.

@@ -1,5 +1,6 @@
 #include "engine/loadtable.h"
 
+#include <QHash>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -67,7 +68,12 @@ QString ParseTableProducts(const QString& text, LoadTableRequest& request) {
 }
 
 QString LoadTableHeightText(int inches) {
-    return inches == LoadTable::kNoHeight ? QStringLiteral("\u2014") : DisplayLength(inches);
+    if (inches == LoadTable::kNoHeight) return QStringLiteral("\u2014");
+    // A table shows a few hundred heights thousands of times.
+    thread_local QHash<int, QString> shown;
+    auto it = shown.constFind(inches);
+    if (it == shown.constEnd()) it = shown.insert(inches, DisplayLength(inches));
+    return *it;
 }
 
 std::pair<int, int> HeightRange(MemberKind kind) {
@@ -117,7 +123,7 @@ bool CellDesign::passes(int inches) {
     s_.UnbracedLengthDepth = feet;
     const bool header = m.MemberType == MemberKind::Header;
     s_.UnbracedLengthWidth = header ? feet : std::min(baseBracingWidth_, feet);
-    const CheckResult r = CheckOn(s_, section_, false, work_);
+    const CheckResult r = CheckOn(s_, section_, false, work_, false);
     work_ = r.values;
     return r.passed;
 }
