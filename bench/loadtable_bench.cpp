@@ -1,6 +1,6 @@
-// Speed of the load tables on the sample catalogue: one column check without its rows (the
-// kernel), the whole column table over four wind loads by bisection, and the same table by
-// trying every height.
+// Speed of the load tables on the sample catalogue: one column and one header check without
+// their rows (the kernel), the whole column table over four wind loads by bisection, and the same
+// table by trying every height.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -56,14 +56,45 @@ Section SectionOf(const DesignState& s) {
     return BuildSection(s.product, s.member.Width, s.member.Plies, s.member.Depth);
 }
 
+// The heights a load table's bisection tries in turn (inches): the checks meet new lengths as
+// they do there, not one result again and again.
+constexpr int kHeights[] = {48, 384, 216, 300, 258, 237, 226, 221, 218, 217, 600, 144, 96, 120};
+
+void SetHeight(DesignState& s, int inches) {
+    s.member.Height = s.member.Span = s.UnbracedLengthDepth = inches / 12.0;
+}
+
 void BM_CheckMemberWithoutRows(benchmark::State& state) {
     // As the search and the load tables check: on one working copy, without rows.
     DesignState s = SizedColumn();
     const Section section = SectionOf(s);
     CheckWorking work;
-    for (auto _ : state) benchmark::DoNotOptimize(CheckOn(s, section, false, work).passed);
+    size_t i = 0;
+    for (auto _ : state) {
+        SetHeight(s, kHeights[i++ % std::size(kHeights)]);
+        benchmark::DoNotOptimize(CheckOn(s, section, false, work).passed);
+    }
 }
 BENCHMARK(BM_CheckMemberWithoutRows);
+
+void BM_CheckHeaderWithoutRows(benchmark::State& state) {
+    // The sample header (8 ft, 600 plf) as 3 plies of 1.75" x 11.875" 2.0E LVL, as a load table
+    // checks it.
+    DesignState s = SizedColumn();
+    s.member.MemberType = MemberKind::Header;
+    s.member.Span = s.member.Height = 8;
+    s.member.VerticalLoad = 600;
+    s.member.Depth = 11.875;
+    s.CompressionDurationFactor = 1;
+    const Section section = SectionOf(s);
+    CheckWorking work;
+    size_t i = 0;
+    for (auto _ : state) {
+        SetHeight(s, kHeights[i++ % std::size(kHeights)] / 2);
+        benchmark::DoNotOptimize(CheckOn(s, section, false, work, false).passed);
+    }
+}
+BENCHMARK(BM_CheckHeaderWithoutRows);
 
 void BM_CheckMemberWithRows(benchmark::State& state) {
     const DesignState s = SizedColumn();

@@ -32,13 +32,13 @@ struct X {
 };
 
 X Sq(X a) {
-    return X(std::pow(a.v, 2));
+    return X(cm::KeptPow(a.v, 2));
 }
 X Cube(X a) {
-    return X(std::pow(a.v, 3));
+    return X(cm::KeptPow(a.v, 3));
 }
 X Fourth(X a) {
-    return X(std::pow(a.v, 4));
+    return X(cm::KeptPow(a.v, 4));
 }
 
 bool WithinTolerance(X ratio) {

@@ -114,11 +114,10 @@ double RoundHalfEven(double v, int places) {
         int places = -1;  // -1: empty
         double result = 0;
     };
-    thread_local std::array<Kept, 4> kept{};
-    thread_local unsigned next = 0;
+    thread_local std::array<Kept, 32> kept{};
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    for (const Kept& k : kept)
-        if (k.bits == bits && k.places == places) return k.result;
+    Kept& k = kept[((bits ^ static_cast<std::uint64_t>(places)) * 0x9E3779B97F4A7C15ull) >> 59];
+    if (k.bits == bits && k.places == places) return k.result;
     double r;
     if (auto half = DecimalHalf(v, places)) {
         r = *half;
@@ -130,7 +129,7 @@ double RoundHalfEven(double v, int places) {
         r = std::strtod(buf, nullptr);
         if (r == 0) r = 0.0;  // no negative zero
     }
-    kept[next++ % kept.size()] = {bits, places, r};
+    k = {bits, places, r};
     return r;
 }
 
