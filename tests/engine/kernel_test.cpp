@@ -40,7 +40,7 @@ DesignState Stud() {
     s.ColumnDeflectionStatic = s.StudDeflectionStatic = 2;
     s.PlateValue = 435;
     s.BendingDurationFactor = s.CompressionDurationFactor = 1.6;
-    s.BuildingCode = QStringLiteral("IBC");
+    s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
     s.member.MemberType = MemberKind::Stud;
     s.member.Height = s.member.Span = 14;
     s.member.TributaryWidth = 16.0 / 12.0;

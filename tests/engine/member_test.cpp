@@ -54,7 +54,7 @@ TestDesign Base() {
     s.PlateValue = 435;
     s.BendingDurationFactor = 1.6;
     s.CompressionDurationFactor = 1.6;
-    s.BuildingCode = QStringLiteral("IBC");
+    s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
 
     ProductSpec& p = s.product;
     p.ProductTypeID = 1;
@@ -447,14 +447,14 @@ TEST(MemberCheck, ZeroWindGivesSpanRatio999) {
 TEST(MemberCheck, UbcDeflectionUsesFullWindLoad) {
     // Column: with UBC wD = w = 20 lb/in instead of 14: D = 0.6173816 in.
     TestDesign ubc = Column();
-    ubc.BuildingCode = QStringLiteral("UBC");
+    ubc.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ubc);
     Checked a(ubc);
     EXPECT_EQ(a.table.cell(1, 2), "0.62");
     EXPECT_EQ(a.table.cell(1, 4), "L/389");  // 240 / 0.6173816 = 388.75
 
     for (const char* code : {"IBC", "BOCA", "UBC97"}) {
         TestDesign s = Column();
-        s.BuildingCode = QString::fromLatin1(code);
+        s.BuildingCode = plx::CodeChoice::FromText(QString::fromLatin1(code));
         Checked b(s);
         EXPECT_EQ(b.table.cell(1, 2), "0.43") << code;
     }

@@ -67,7 +67,8 @@ Design Random(std::mt19937& rng) {
     s.HeaderDeflectionLimit = 240;
     s.HeaderDeflectionStatic = 0.75;
     s.PlateValue = 435;
-    s.BuildingCode = std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? "UBC" : "IBC";
+    s.BuildingCode = plx::CodeChoice::FromText(
+        std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? "UBC" : "IBC");
     s.BendingDurationFactor = pick(kFactors);
     s.CompressionDurationFactor = pick(kFactors);
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -305,15 +306,33 @@ TEST_F(MainWindowTest, OpenedDesignChecksAsTheCommandLineDoes) {
     EXPECT_EQ(shown, cliMessages);
 }
 
-TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfIt) {
+TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfItWhileOtherWindowsTakeTyping) {
     fillColumnAndEnterCalculations();
+    // A window of the program beside the main one (as the user guide is): the status window is
+    // modal to the main window only, so typing there goes on while the search runs.
+    QLineEdit other;
+    other.setObjectName(QStringLiteral("txtOther"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.setFocus();
     auto progress = presenter->session.observer.searchProgress;
     std::atomic<bool> clicked{false};
-    presenter->session.observer.searchProgress = [&](int done, int total) {
-        progress(done, total);
+    std::atomic<int> heldAt{0}, total{0};
+    QString typed;
+    presenter->session.observer.searchProgress = [&](int done, int all) {
+        progress(done, all);
         if (clicked.exchange(true)) return;
-        // Cancel pressed on the status window while the worker waits: the window's thread
-        // answers the click during the search.
+        heldAt = done;
+        total = all;
+        // Keys typed into the other window and Cancel pressed on the status window while the
+        // worker waits: the window's thread answers both during the search.
+        QMetaObject::invokeMethod(
+            &other,
+            [&] {
+                for (char c : {'4', '2'}) QTest::keyClick(other.windowHandle(), c);
+                typed = other.text();
+            },
+            Qt::QueuedConnection);
         auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
         auto* cancel = status->findChild<QPushButton*>("cmdCancel");
         QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection);
@@ -325,6 +344,8 @@ TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfIt) {
     tick("lstDepth", 0);
     trigger("actCalculate");
     EXPECT_TRUE(clicked.load());
+    EXPECT_LT(heldAt.load(), total.load()) << "the search was stopped before its end";
+    EXPECT_EQ(typed, "42");
     auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
     EXPECT_TRUE(status->cancelRequested());
     EXPECT_FALSE(status->isVisible());

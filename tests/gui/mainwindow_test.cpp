@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAnIbcDialogLeftUnansweredDoesNo
     EXPECT_EQ(box("txtWLpsf")->text(), "20");
     EXPECT_TRUE(box("txtColHeight")->hasFocus());
     EXPECT_FALSE(find<QPushButton>("cmdBCInfo")->isEnabled());
-    EXPECT_EQ(session.state.BuildingCode, "Wisconsin");
+    EXPECT_EQ(session.state.BuildingCode.text(), "Wisconsin");
 
     // Back on the building-code tab the codes are offered afresh.
     tabs->setCurrentIndex(0);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/checktable.h"
@@ -87,7 +88,7 @@ TEST(PrintInfoDialogTest, CaptionsAreNotClipped) {
     plx::PrintInfoPresenter p(remembered, s, checks, QStringLiteral("PASSED"));
     plx::PrintInfoDialog d(p);
     d.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     const QRect inside = d.rect();
     QList<QWidget*> parts;
     for (const char* name : {"Label1", "Label2", "Label3", "txtMemInfo", "txtProjInfo", "cmdPrint",
