@@ -116,6 +116,20 @@ struct WindData {
     QString TribWidthIndex;
 };
 
+/// The code's wind derivation as last made for this design, for the calculation details.
+struct WindDerivation {
+    bool made = false;
+    bool ubc = false;
+    double coefficient = 0;          // Kz (ASCE 7) or Ce (UBC)
+    double area = 0;                 // sq ft: effective wind area, or the UBC tributary area
+    double pressureCoefficient = 0;  // GCp or Cq
+    double importance = 0;
+    double speed = 0;               // basic wind speed V (mph) or the UBC wind pressure qs (psf)
+    double pressure = 0;            // psf, before rounding
+    double load = 0;                // psf, as derived (rounded to 1 place)
+    double deflectionPressure = 0;  // psf
+};
+
 struct DesignState {
     MemberData member;
     ProductSpec product;
@@ -171,6 +185,7 @@ struct DesignState {
     qint16 HurricaneProne = 0;
     double CalculatedWindLoad = 0;
     qint16 WindLoadOverridden = 0;
+    WindDerivation windDerivation;
 };
 
 }  // namespace plx

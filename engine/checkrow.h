@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "engine/checkdetails.h"
 #include "units/checkcell.h"
 #include "units/numbers.h"
 
@@ -110,6 +111,8 @@ struct CheckWorking {
     double FbStar = 0;  // FlexStress times size factor
     double FbE = 0;     // critical buckling stress of the bi-axial check
     bool headerPassed = true;
+    // What this run computed, by name; not carried from run to run.
+    CheckDetails details;
 };
 
 }  // namespace plx

@@ -58,6 +58,7 @@ const QString& CheckTable::EmptyCaption() {
 }
 
 void CheckTable::clear() {
+    details_.clear();
     if (!rows_.isEmpty()) {
         styles_.clear();
         results_.clear();

@@ -56,6 +56,10 @@ class CheckTable : public ItemTable {
     bool passed(int row) const { return row >= 0 && row < results_.size() && results_[row].passed; }
     /// Every row passed, and there is at least one.
     bool allPassed() const;
+    /// The named values of the check that filled the table (empty for a table of another
+    /// origin); clear() drops them with the rows.
+    void setDetails(const CheckDetails& details) { details_ = details; }
+    const CheckDetails& details() const { return details_; }
 
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -65,6 +69,7 @@ class CheckTable : public ItemTable {
   private:
     QList<CellStyle> styles_;
     CheckRows results_;
+    CheckDetails details_;
     QString caption_ = EmptyCaption();
 };
 

@@ -75,22 +75,31 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
         const double b = s.member.TotalWidth;
         const double d = s.member.Depth;
         const double E = s.product.ModElas;
+        CheckDetails& n = work.details;
+        n.set(Detail::L_span, L);
+        n.set(Detail::b, b);
+        n.set(Detail::d, d);
 
         const double lu = L * 12;
+        n.set(Detail::lu, lu);
         double le;
         if (cm::Div(lu, d) < 7)
             le = 2.061 * lu;
         else
             le = 1.631 * lu + 3 * d;
+        n.set(Detail::le, le);
 
         const double RB = cm::Sqrt(cm::Div(le * d, cm::Pow(b, 2)));
+        n.set(Detail::RB, RB);
         const double FbE = cm::Div(0.61 * E, cm::Pow(RB, 2));
         work.FbE = FbE;
+        n.set(Detail::FbE, FbE);
 
         // Fb* = 1 × FlexStress × (12 / d)^SizeFact
         const double FbStar =
             1 * s.product.FlexStress * cm::Pow(cm::Div(12, d), s.product.SizeFact);
         work.FbStar = cm::Finite(FbStar);
+        n.set(Detail::Fb_star, FbStar);
         s.SizeFactor = s.product.SizeFact;
 
         // The stresses go before the stability factor, so that the unbraced check still gets
@@ -98,6 +107,7 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
         const double M1 = s.member.VerticalLoad * cm::Pow(L, 2) / 8;
         const double fb1 = cm::Div(72 * M1, b * cm::Pow(d, 2));
         work.fb1 = fb1;
+        n.set(Detail::fb1, fb1);
 
         double CL;
         if (IsPlank(s) || d == b) {
@@ -108,19 +118,25 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
             // r; the checked root only guards against values that are not numbers.
             CL = (1 + r) / 1.9 - cm::Sqrt(cm::Pow((1 + r) / 1.9, 2) - r / 0.95);
         }
+        n.set(Detail::CL, CL);
         const double Fb1p = FbStar * CL;
+        n.set(Detail::Fb1_prime, Fb1p);
 
         // fb2 = ((WindLoadPLF × L² / 8) × 72) / (d × b²)
         const double fb2 = cm::Div(s.WindLoadPLF * cm::Pow(L, 2) / 8 * 72, d * cm::Pow(b, 2));
         // Fb2' = ((1.6 × PlankFlexStress) × (12 / b)^PlankSizeFact) × 1
+        n.set(Detail::fb2, fb2);
         const double Fb2p =
             1.6 * s.product.PlankFlexStress * cm::Pow(cm::Div(12, b), s.product.PlankSizeFact) * 1;
+        n.set(Detail::Fb2_prime, Fb2p);
 
         double ratio = cm::Div(fb1, Fb1p);
+        n.set(Detail::fb1_ratio, ratio);
         if (WithinTolerance(ratio)) {
             ratio = cm::Div(fb1, Fb1p * s.CompressionDurationFactor) +
                     cm::Div(fb2, Fb2p * (1 - cm::Pow(cm::Div(fb1, FbE), 2)));
         }
+        n.set(Detail::biaxial, ratio);
         // Below zero only when the bending stress is beyond the buckling stress. Each
         // direction needs a capacity: one below zero would subtract from the other's ratio.
         // At or past the buckling stress (fb1 >= FbE) the interaction's denominator is zero
@@ -143,14 +159,18 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
     const double d = s.member.Depth;
     const double E = s.product.ModElas;
     const double w = s.member.VerticalLoad;
+    CheckDetails& n = work.details;
     bool passed = true;
 
     // The two directions are independent: a formula failing in one leaves the other's row.
     try {
         const double dv = cm::Finite(cm::Div(270 * w * cm::Pow(L, 4), E * b * cm::Pow(d, 3)) +
                                      cm::Div(28.8 * w * cm::Pow(L, 2), E * b * d));
+        n.set(Detail::dv, dv);
         double dva = L * 12 / 240;
         if (0.3125 < dva) dva = 0.3125;
+        n.set(Detail::dv_allow, dva);
+        n.set(Detail::dv_ratio, dv / dva);
         const double rv = SpanRatio(L * 12, dv);
         const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
                         RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
@@ -165,13 +185,17 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
     }
 
     try {
-        const qint16 n = ToInt16(s.HeaderDeflectionLimit);
-        s.ColumnDeflectionLimit = n;
+        const qint16 limit = ToInt16(s.HeaderDeflectionLimit);
+        s.ColumnDeflectionLimit = limit;
         const double wl = s.DeflectionPressure * s.member.TributaryWidth;
+        n.set(Detail::w_lateral, wl);
         const double dl = cm::Finite(cm::Div(wl * 270 * cm::Pow(L, 4), E * d * cm::Pow(b, 3)) +
                                      cm::Div(wl * 28.8 * cm::Pow(L, 2), E * d * b));
-        double dla = cm::Div(L * 12, n);
+        n.set(Detail::dl, dl);
+        double dla = cm::Div(L * 12, limit);
         if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
+        n.set(Detail::dl_allow, dla);
+        n.set(Detail::dl_ratio, dl / dla);
         const double rl = SpanRatio(L * 12, dl);
         const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
                         RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
@@ -200,14 +224,25 @@ bool CheckHeaderShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
         const double fv2 = cm::Div(3 * V2, 2 * b * d);
         const double Fv1p = s.product.HorizShr * s.CompressionDurationFactor;
         const double Fv2p = s.product.PlankHorizShr * s.BendingDurationFactor;
+        CheckDetails& n = work.details;
+        n.set(Detail::V1, V1);
+        n.set(Detail::V2, V2);
+        n.set(Detail::fv1, fv1);
+        n.set(Detail::fv2, fv2);
+        n.set(Detail::Fv1_prime, Fv1p);
+        n.set(Detail::Fv2_prime, Fv2p);
 
         // A tie goes to the lateral direction.
         const bool vertical = cm::Div(fv1, Fv1p) > cm::Div(fv2, Fv2p);
+        n.set(Detail::shear_vertical, vertical ? 1 : 0);
         const double fv = vertical ? fv1 : fv2;
         const double Fvp = vertical ? Fv1p : Fv2p;
         const double design = fv * b * d * 2 / 3;
+        n.set(Detail::shear_design, design);
         const double allowable = Fvp * b * d / 1.5;
+        n.set(Detail::V_allow_header, allowable);
         const double pct = cm::Div(design, allowable) * 100;
+        n.set(Detail::shear_ratio, pct / 100);
         const bool passed = UsableLimit(Fv1p) && UsableLimit(Fv2p) &&
                             UsableShownLimit(allowable, 0) && cm::Finite(pct) <= 102;
 
@@ -226,7 +261,9 @@ bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Mes
     try {
         const double b = s.member.TotalWidth;
         // End reaction over the rough opening, spread at the plate value over the width.
+        work.details.set(Detail::reaction, s.member.Span / 2 * s.member.VerticalLoad);
         double lb = cm::Div(s.member.Span / 2 * s.member.VerticalLoad, s.PlateValue * b);
+        work.details.set(Detail::bearing_raw, lb);
         if (lb <= 1.5) {
             lb = 1.5;
         } else if (lb <= 3) {
@@ -240,6 +277,7 @@ bool CheckBearingLength(DesignState& s, CheckWorking& work, CheckRows& rows, Mes
                      QStringLiteral("Bearing length exceeds 4 trimmers.  Verify loads, member "
                                     "width, and Plate capacity."));
         }
+        work.details.set(Detail::bearing, lb);
         rows.append(Row(CheckKind::BearingLength, QStringLiteral("Bearing Length (inches)"),
                         CheckCell::Inches(lb, 2), CheckCell::Fixed(QStringLiteral("N/A")),
                         CheckCell::Fixed(QStringLiteral("N/A")), true));
@@ -281,6 +319,7 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Me
             RBmax = 50;
         }
 
+        work.details.set(Detail::RB_max, RBmax);
         // Inverse of the effective-length rules 1.84 lu and 1.63 lu + 3d.
         const double le = cm::Div(cm::Pow(RBmax, 2) * cm::Pow(b, 2), d);
         double lu;
@@ -294,6 +333,7 @@ bool CheckUnbracedLength(DesignState& s, CheckWorking& work, CheckRows& rows, Me
         else if (lu > 50 * s.member.Width)
             lu = 50 * s.member.Width;
 
+        work.details.set(Detail::lu_allow, lu);
         const bool passed =
             UsableLimit(spanInches) && !UnbracedLengthFails(cm::Finite(lu), s.member.Span);
         rows.append(Row(CheckKind::UnbracedLength, QStringLiteral("Unbraced Length (inches)"),

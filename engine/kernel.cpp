@@ -44,6 +44,7 @@ CheckResult Check(const DesignState& inputs, const Section& section, bool rows,
 CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start) {
     CheckResult r;
     r.values = start;
+    r.values.details.clear();
     s.product = section.product;
     s.member.Width = section.width;
     s.member.Plies = section.plies;

@@ -116,21 +116,33 @@ bool CheckBending(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
         if (IsBlank(p.ProductType) || m.Width == 0 || m.Plies == 0 || m.TotalWidth == 0)
             throw MissingInformation();
 
+        CheckDetails& n = work.details;
         const X b = m.TotalWidth, d = m.Depth;
+        n.set(Detail::b, b.v);
+        n.set(Detail::d, d.v);
+        n.set(Detail::Cr, Cr.v);
         const X CF = m.Depth == 0 ? X(0) : X(cm::Pow((X(12) / d).v, p.SizeFact));
+        n.set(Detail::CF, CF.v);
         work.w = (X(s.WindLoad) * X(m.TributaryWidth) / 12).v;
+        n.set(Detail::w, work.w);
         const X L = X(m.Height) * 12;
+        n.set(Detail::L, L.v);
         work.M = (X(work.w) * Sq(L) / 8).v;
+        n.set(Detail::M, work.M);
         work.I = (b * Cube(d) / 12).v;
+        n.set(Detail::I, work.I);
         work.fb = (b.v == 0 || d.v == 0) ? 0.0 : (X(6) * X(work.M) / (b * Sq(d))).v;
+        n.set(Detail::fb, work.fb);
         work.Fpb = (X(p.FlexStress) * X(s.BendingDurationFactor) * X(s.WetServiceFactor) *
                     X(s.TemperatureFactor) * X(s.BeamStabilityFactor) * CF * X(s.VolumeFactor) *
                     X(s.FlatUseFactor) * Cr * X(s.CurvatureFactor) * X(s.FormFactor))
                        .v;
+        n.set(Detail::Fb_prime, work.Fpb);
 
         const X design = X(work.fb) * b * Sq(d) / 72;  // foot-pounds
         const X allowable = X(work.Fpb) * b * Sq(d) / 72;
         const X ratio = design / allowable;
+        n.set(Detail::bending_ratio, ratio.v);
         const bool passed =
             SoundDemand(design.v) && UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
         if (showRows)
@@ -150,11 +162,14 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messag
         const X wD = s.BuildingCode == CodeKind::Ubc
                          ? X(work.w)
                          : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
+        CheckDetails& dt = work.details;
+        dt.set(Detail::w_deflection, wD.v);
         const X L = X(m.Height) * 12;
         const X E = s.product.ModElas, G = s.product.ShearModElas;
         const X b = m.TotalWidth, d = m.Depth, I = work.I;
         const X delta =
             X(5) * wD * Fourth(L) / (X(384) * E * I) + X(1.5) * wD * Sq(L) / (b * d * 8 * G);
+        dt.set(Detail::delta, delta.v);
         const X R = delta.v == 0 ? X(999) : X(std::min((L / delta).v, 999.0));
 
         qint16 n = s.ColumnDeflectionLimit;
@@ -166,7 +181,9 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messag
         }
         X allowable = L / X(n);
         if (staticLimit < allowable.v) allowable = staticLimit;
+        dt.set(Detail::delta_allow, allowable.v);
         const X ratio = delta / allowable;
+        dt.set(Detail::deflection_ratio, ratio.v);
         const bool passed =
             SoundDemand(delta.v) && UsableShownLimit(allowable.v, 2) && WithinTolerance(ratio);
         if (showRows)
@@ -181,11 +198,17 @@ bool CheckShear(DesignState& s, CheckWorking& work, CheckRows& rows, Messages& m
     return RunCheck(rows, msg, CheckKind::Shear, "Shear", "Shear", [&] {
         const MemberData& m = s.member;
         const X w = work.w, L = X(m.Height) * 12, b = m.TotalWidth, d = m.Depth;
+        CheckDetails& n = work.details;
         const X V = w * (L / 2 - d);  // at a distance d from the support
+        n.set(Detail::V, V.v);
         const qint16 fv = ToInt16((X(3) * V / (X(2) * b * d)).v);
+        n.set(Detail::fv, fv);
         const X design = X(fv) * b * d * 2 / 3;
+        n.set(Detail::shear_design, design.v);
         const X allowable = X(s.product.HorizShr) * b * d;
+        n.set(Detail::V_allow, allowable.v);
         const X ratio = design / allowable;
+        n.set(Detail::shear_ratio, ratio.v);
         // The shear a distance d from the support is below zero for a member shorter
         // than twice its depth: nothing to carry there, so no demand check.
         const bool passed = UsableShownLimit(allowable.v, 0) && WithinTolerance(ratio);
@@ -201,10 +224,14 @@ bool CheckSlenderness(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
                       bool showRows) {
     return RunCheck(rows, msg, CheckKind::Slenderness, "Slenderness", "Slenderness", [&] {
         const MemberData& m = s.member;
+        CheckDetails& n = work.details;
         work.lambdaB = (X(s.UnbracedLengthWidth) * 12 / X(m.TotalWidth)).v;
+        n.set(Detail::lambda_b, work.lambdaB);
         work.lambdaD = (X(m.Height) * 12 * 0.85 / X(m.Depth)).v;
+        n.set(Detail::lambda_d, work.lambdaD);
         const bool acrossWidth = work.lambdaB > work.lambdaD;  // a tie goes to the depth
         work.lambda = acrossWidth ? work.lambdaB : work.lambdaD;
+        n.set(Detail::lambda, work.lambda);
         const bool passed = SoundDemand(work.lambda) && work.lambda <= 50;
         if (showRows) {
             const X lambda = work.lambda;
@@ -225,11 +252,15 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
         const MemberData& m = s.member;
         CheckWorking& k = work;
         const X E = s.product.ModElas;
+        CheckDetails& n = work.details;
         k.FcStar = (X(s.product.CompPar) * X(s.CompressionDurationFactor) * X(s.WetServiceFactor) *
                     X(s.TemperatureFactor))
                        .v;
+        n.set(Detail::Fc_star, k.FcStar);
         k.FcE = (X(s.KCE) * E / Sq(k.lambda)).v;
+        n.set(Detail::FcE, k.FcE);
         k.FcE1 = (X(s.KCE) * E / Sq(k.lambdaD)).v;
+        n.set(Detail::FcE1, k.FcE1);
         // Column stability about one axis; Kf < 1 when the plies buckle one by one.
         const auto stability = [&](X FcE, double Kf) {
             const X alpha = FcE / X(k.FcStar);
@@ -253,12 +284,18 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
             }
         }
         s.KF = Kf;
+        n.set(Detail::Kf, Kf);
         Cp = RoundHalfEven(Cp.v, 2);
+        n.set(Detail::Cp, Cp.v);
         k.Fpc = (Cp * X(k.FcStar)).v;
+        n.set(Detail::Fc_prime, k.Fpc);
         const X b = m.TotalWidth, d = m.Depth;
         const X allowable = b * d * X(k.Fpc);
+        n.set(Detail::P_allow, allowable.v);
         k.fc = (X(m.AxialLoad) / (b * d)).v;
+        n.set(Detail::fc, k.fc);
         const X ratio = X(m.AxialLoad) / allowable;
+        n.set(Detail::compression_ratio, ratio.v);
         // A reference capacity below zero (a negative duration factor) would make Cp and
         // the allowable load positive again: no pass from two wrongs.
         const bool passed = SoundDemand(m.AxialLoad) && UsableLimit(k.FcStar) &&
@@ -295,6 +332,8 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckRows& rows, Messages
             const X sum = Sq(fc / Fpc) +
                           (fb + fc * (X(1) + X(0.234) * fc / FcE1)) / (Fpb * (X(1) - fc / FcE1));
             const X CSI = RoundHalfEven(sum.v, 2);
+            work.details.set(Detail::CSI_unrounded, sum.v);
+            work.details.set(Detail::CSI, CSI.v);
             // At or past the buckling stress in the bending plane the interaction's
             // denominator is zero or negative: its ratio says nothing, whatever its value.
             const bool passed = fc.v < FcE1.v && SoundDemand(CSI.v) && WithinTolerance(CSI);

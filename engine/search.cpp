@@ -134,6 +134,7 @@ void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
         ctx.work = r.values;
         TakeCheckedSection(s, sec, r);
         ctx.table.appendRows(r.rows);
+        ctx.table.setDetails(r.values.details);
         ShowDiagnostics(ctx.msg, r);
         MarkFailedRows(ctx.table);
         if (ctx.hooks.showCurrentSolution) ctx.hooks.showCurrentSolution();

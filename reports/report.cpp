@@ -13,6 +13,7 @@
 #include "engine/checktable.h"
 #include "engine/connection.h"
 #include "reports/basisofdesign.h"
+#include "reports/calcdetails.h"
 #include "reports/diagramanchors.h"
 #include "units/numbers.h"
 
@@ -70,6 +71,9 @@ class Composer {
         step(
             QStringLiteral("ADDITIONAL NOTES"), [this] { notes(); }, false);
         step(QStringLiteral("PROJECT INFORMATION"), [this] { projectAndOperator(); });
+        if (r.details)
+            step(
+                QStringLiteral("CALCULATION DETAILS"), [this] { calculationDetails(); }, false);
         LayoutFont ff;
         ff.size = 7;
         page.setFooter(QStringLiteral("|Corvane Pillarix is a trademark of Corvane. "
@@ -379,6 +383,25 @@ class Composer {
             page.paragraph(QStringLiteral(
                 "-A REPETITIVE MEMBER INCREASE OF 4% WAS USED IN THIS CALCULATION."));
         page.paragraph(kLF);
+    }
+
+    void calculationDetails() {
+        const QList<DetailBlock> blocks = CalculationDetails(s, checks, t.lblTest);
+        bool first = true;
+        for (const DetailBlock& b : blocks) {
+            // A block is a few lines: it goes onto one page, the section's heading with the
+            // first.
+            page.keepTogether([&] {
+                if (first) heading(QStringLiteral("CALCULATION DETAILS:") + kLF);
+                size(7);
+                page.font.bold = true;
+                page.paragraph(b.heading);
+                page.font.bold = false;
+                for (const QString& line : b.lines) page.paragraph(line);
+                page.paragraph(QString());
+            });
+            first = false;
+        }
     }
 
     void projectAndOperator() {

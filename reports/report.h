@@ -33,6 +33,7 @@ struct ReportRequest {
     QString verdict;  // "PASS" or "FAIL", any case
     QString memberInfo;
     QString projectInfo;
+    bool details = false;  // the CALCULATION DETAILS section at the end
 };
 
 /// Where the report finds what is not design data.

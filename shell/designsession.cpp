@@ -136,6 +136,7 @@ void DesignSession::CheckSection(const Section& section) {
     work_ = r.values;
     TakeCheckedSection(s, section, r);
     checkTable.appendRows(r.rows);
+    checkTable.setDetails(r.values.details);
     ShowDiagnostics(msg, r);
 }
 

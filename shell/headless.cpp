@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -85,6 +87,28 @@ QJsonArray RowsJson(const CheckTable& t) {
         rows.append(cells);
     }
     return rows;
+}
+
+/// The named values the checks computed for the table, by the member type's list; null for
+/// one a check did not reach (or a value that is not a number).
+QList<std::pair<QString, std::optional<double>>> DetailValues(const DesignState& s,
+                                                              const CheckTable& t) {
+    const QList<Detail>& names =
+        s.member.MemberType == MemberKind::Header ? HeaderDetails() : MemberDetails();
+    QList<std::pair<QString, std::optional<double>>> out;
+    for (const Detail d : names) {
+        std::optional<double> v = t.details().get(d);
+        if (v && !std::isfinite(*v)) v.reset();
+        out.append({QString::fromLatin1(DetailName(d)), v});
+    }
+    return out;
+}
+
+QJsonObject DetailsJson(const DesignState& s, const CheckTable& t) {
+    QJsonObject o;
+    for (const auto& [name, v] : DetailValues(s, t))
+        o.insert(name, v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null));
+    return o;
 }
 
 /// Every row passed, and there is at least one.
@@ -271,6 +295,7 @@ int WriteReport(const HeadlessOptions& o, MainPresenter& p, const QString& file,
         auto& info = static_cast<PrintInfoPresenter&>(d);
         info.SetMemberInfo(o.memberInfo);
         info.form.txtProjInfo = o.projectInfo;
+        info.form.chkDetails = o.details;
         info.Print();
         return DialogResult::Accepted;
     });
@@ -340,6 +365,8 @@ int RunCheck(const HeadlessOptions& o) {
                                 {"messages", MessagesJson(msg)}};
                 if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
                 if (!report.isEmpty()) obj.insert(QStringLiteral("report"), report);
+                if (o.details)
+                    obj.insert(QStringLiteral("details"), DetailsJson(p.s, ses.checkTable));
                 QJsonObject c{{"result", conn.result},
                               {"capacity", QJsonValue()},
                               {"demand", QJsonValue()},
@@ -356,6 +383,13 @@ int RunCheck(const HeadlessOptions& o) {
                     Out(QStringLiteral("Wind load: ") + NumText(p.s.WindLoad) +
                         QStringLiteral(" psf (") + p.s.BuildingCode.text() + QStringLiteral(")"));
                 PrintTable(ses.checkTable);
+                if (o.details) {
+                    Out(QStringLiteral("Details:"));
+                    for (const auto& [name, v] : DetailValues(p.s, ses.checkTable))
+                        Out(QStringLiteral("  ") + name + QStringLiteral(" = ") +
+                            (v ? QString::number(*v, 'g', QLocale::FloatingPointShortest)
+                               : QStringLiteral("(not computed)")));
+                }
                 Out(QStringLiteral("Outcome: ") +
                     (pass ? QStringLiteral("PASS") : QStringLiteral("FAIL")) +
                     (pass && !allPassed ? QStringLiteral(" (a check failed)") : QString()));

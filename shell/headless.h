@@ -19,6 +19,9 @@ struct HeadlessOptions {
     bool json = false;
     // --check --wind: derive the wind load from the design's code before calculating.
     bool wind = false;
+    // --check --details: the checks' interim values in the JSON (or the text), and the
+    // CALCULATION DETAILS section in the reports
+    bool details = false;
     QStringList files;
     QStringList names;  // how each file is named in the output (empty: as in `files`)
     // --search filters: empty or "all" means every row

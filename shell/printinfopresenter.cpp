@@ -11,6 +11,7 @@ PrintInfoPresenter::PrintInfoPresenter(ReportInfo& remembered, DesignState& s,
 void PrintInfoPresenter::Load() {
     if (!remembered_.MemberInfo.isEmpty()) form.txtMemInfo = remembered_.MemberInfo;
     if (!remembered_.ProjectInfo.isEmpty()) form.txtProjInfo = remembered_.ProjectInfo;
+    form.chkDetails = remembered_.Details;
 }
 
 void PrintInfoPresenter::SetMemberInfo(const QString& text) {
@@ -33,6 +34,7 @@ void PrintInfoPresenter::Confirm(Choice c) {
     s_.CheckOutcome = Verdict(checks_, lblTest_);
     remembered_.MemberInfo = form.txtMemInfo;
     remembered_.ProjectInfo = form.txtProjInfo;
+    remembered_.Details = form.chkDetails;
 }
 
 void PrintInfoPresenter::Print() {
@@ -44,7 +46,8 @@ void PrintInfoPresenter::PrintPreview() {
 }
 
 ReportRequest PrintInfoPresenter::request() const {
-    return ReportRequest{OutcomeText(s_.CheckOutcome), form.txtMemInfo, form.txtProjInfo};
+    return ReportRequest{OutcomeText(s_.CheckOutcome), form.txtMemInfo, form.txtProjInfo,
+                         form.chkDetails};
 }
 
 }  // namespace plx

@@ -16,10 +16,12 @@ class CheckTable;
 struct ReportInfo {
     QString MemberInfo;
     QString ProjectInfo;
+    bool Details = false;
 };
 
 struct PrintInfoForm {
     QString txtMemInfo, txtProjInfo;
+    bool chkDetails = false;  // "Include calculation details"
 };
 
 class PrintInfoPresenter : public DialogPresenter {
@@ -35,7 +37,7 @@ class PrintInfoPresenter : public DialogPresenter {
     PrintInfoForm form;
     Choice choice = Choice::None;
 
-    /// Fills the boxes with the remembered texts.
+    /// Fills the boxes with the remembered texts and the details tick.
     void Load();
     /// The member line holds at most 70 characters.
     void SetMemberInfo(const QString& text);

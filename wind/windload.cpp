@@ -85,16 +85,20 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
     // the minimum would pass members the code's wind would fail.
     if (!kz) return WindOutcome::NoGust;
     const double v = s.BasicWindSpeed, i = s.ImportanceFactor;
-    const double gcp =
-        ExternalPressureCoefficient(EffectiveWindArea(s.WindSpan, s.member.TributaryWidth));
+    const double area = EffectiveWindArea(s.WindSpan, s.member.TributaryWidth);
+    const double gcp = ExternalPressureCoefficient(area);
     if (pressureCalcNeeded) {
         // Kd 0.85 and Kzt 1; 0.18 is the internal pressure coefficient of an enclosed building.
         const double kd = 0.85, kzt = 1;
-        s.WindLoad =
-            RoundHalfEven(std::fabs(0.00256 * kd * kzt * *kz * v * v * i * (gcp - 0.18)), 1);
+        const double p = std::fabs(0.00256 * kd * kzt * *kz * v * v * i * (gcp - 0.18));
+        s.WindLoad = RoundHalfEven(p, 1);
         pressureCalcNeeded = false;
+        s.windDerivation = {true, false, *kz, area, gcp, i, v, p, s.WindLoad, 0};
+    } else {
+        s.windDerivation = {};  // the load kept is a typed one
     }
     WriteBack(s, boxes, true);
+    if (s.windDerivation.made) s.windDerivation.deflectionPressure = s.DeflectionPressure;
     return WindOutcome::Derived;
 }
 
@@ -106,8 +110,18 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
         if (!ce) return WindOutcome::NoGust;
         s.PressureCoefficient = UbcPressureCoefficient(s.WindSpan * s.member.TributaryWidth);
         s.DeflectionPressure = *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;
-        s.WindLoad =
-            RoundHalfEven(*ce * s.PressureCoefficient * s.BasicWindSpeed * s.ImportanceFactor, 1);
+        const double p = *ce * s.PressureCoefficient * s.BasicWindSpeed * s.ImportanceFactor;
+        s.WindLoad = RoundHalfEven(p, 1);
+        s.windDerivation = {true,
+                            true,
+                            *ce,
+                            s.WindSpan * s.member.TributaryWidth,
+                            s.PressureCoefficient,
+                            s.ImportanceFactor,
+                            s.BasicWindSpeed,
+                            p,
+                            s.WindLoad,
+                            s.DeflectionPressure};
         WriteBack(s, boxes, false);
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - VerifyRequiredDataUBC"),

@@ -37,7 +37,7 @@ namespace {
 
 struct CommandLine {
     bool check = false, search = false, table = false, json = false, noSplash = false, help = false;
-    bool wind = false;
+    bool wind = false, details = false;
     QString iniPath;
     QStringList files;
     QStringList names;  // the files as the output names them
@@ -89,6 +89,8 @@ CommandLine Parse(const QStringList& args, char** argv) {
             c.json = true;
         else if (a == QLatin1String("--wind"))
             c.wind = true;
+        else if (a == QLatin1String("--details"))
+            c.details = true;
         else if (a == QLatin1String("--no-splash"))
             c.noSplash = true;
         else if (a == QLatin1String("--ini"))
@@ -141,6 +143,8 @@ CommandLine Parse(const QStringList& args, char** argv) {
         c.error = QStringLiteral("--columns, --csv and --pdf go with --table.");
     if (c.error.isEmpty() && c.wind && !c.check)
         c.error = QStringLiteral("--wind goes with --check.");
+    if (c.error.isEmpty() && c.details && !c.check)
+        c.error = QStringLiteral("--details goes with --check.");
     if (c.error.isEmpty() && c.check && c.search)
         c.error = QStringLiteral("--check and --search cannot be combined.");
     if (c.error.isEmpty() && !c.check &&
@@ -153,6 +157,7 @@ const char* kUsage =
     "usage: CrvPlx [--ini PATH] [--no-splash] [DESIGN.kpw]\n"
     "       CrvPlx --check FILE.kpw [FILE.kpw ...] [--wind] [--json] [--ini PATH]\n"
     "              [--report OUT.pdf|FOLDER] [--member-info TEXT] [--project-info TEXT]\n"
+    "              [--details]\n"
     "       CrvPlx --search FILE.kpw [--products all|ID,...] [--widths all|W,...]\n"
     "              [--plies all|N,...] [--depths all|D,...] [--json] [--ini PATH]\n"
     "       CrvPlx --table FILE.kpw --columns wind=V,...|load=V,... [--products all|ID,...]\n"
@@ -386,6 +391,7 @@ int RunApplication(int argc, char** argv) {
         o.iniPath = cl.iniPath;
         o.json = cl.json;
         o.wind = cl.wind;
+        o.details = cl.details;
         o.files = cl.files;
         o.names = cl.names;
         o.products = cl.products;

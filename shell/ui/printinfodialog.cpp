@@ -1,5 +1,6 @@
 #include "shell/ui/printinfodialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,13 +90,22 @@ PrintInfoDialog::PrintInfoDialog(PrintInfoPresenter& presenter, QWidget* parent)
     grid->addLayout(buttons, 2, 0);
     grid->addWidget(projInfo_, 1, 1, 2, 1);
 
+    details_ = new QCheckBox(QStringLiteral("Include calculation details"), this);
+    details_->setObjectName(QStringLiteral("chkDetails"));
+    details_->setToolTip(QStringLiteral(
+        "Adds the formulas, inputs and interim values of every check, the wind derivation and "
+        "the connection to the end of the report."));
+    grid->addWidget(details_, 3, 1);
+
     memInfo_->setText(p_.form.txtMemInfo);
     projInfo_->setPlainText(p_.form.txtProjInfo);
+    details_->setChecked(p_.form.chkDetails);
 }
 
 void PrintInfoDialog::confirm(bool preview) {
     p_.SetMemberInfo(memInfo_->text());
     p_.form.txtProjInfo = projInfo_->toPlainText();
+    p_.form.chkDetails = details_->isChecked();
     if (preview)
         p_.PrintPreview();
     else

@@ -5,6 +5,7 @@
 
 #include "shell/printinfopresenter.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -21,6 +22,7 @@ class PrintInfoDialog : public QDialog {
     PrintInfoPresenter& p_;
     QLineEdit* memInfo_ = nullptr;
     QPlainTextEdit* projInfo_ = nullptr;
+    QCheckBox* details_ = nullptr;
 };
 
 }  // namespace plx
