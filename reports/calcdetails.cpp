@@ -122,7 +122,7 @@ class Writer {
 
     void deflection(QStringList& l) const {
         const MemberData& m = s.member;
-        if (CodeKindOf(s.BuildingCode) == CodeKind::Ubc)
+        if (s.BuildingCode == CodeKind::Ubc)
             l << QStringLiteral("-w for deflection = w (the full wind pressure) = ") +
                      v(D::w_deflection) + QStringLiteral(" lb/in.");
         else
@@ -326,8 +326,8 @@ class Writer {
 QStringList WindLines(const DesignState& s) {
     const WindDerivation& w = s.windDerivation;
     QStringList l;
-    const QString code = s.BuildingCode.trimmed().toUpper();
-    if (CodeKindOf(s.BuildingCode) == CodeKind::Wisconsin) {
+    const QString code = s.BuildingCode.text().trimmed().toUpper();
+    if (s.BuildingCode == CodeKind::Wisconsin) {
         l << QStringLiteral("-Wind load ") + DetailNumber(s.WindLoad) +
                  QStringLiteral(" psf as entered (the code derives none); deflection pressure ") +
                  DetailNumber(s.DeflectionPressure) + QStringLiteral(" psf.");
