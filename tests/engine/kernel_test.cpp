@@ -5,50 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "design/designstate.h"
+#include "designfixture.h"
 
 using namespace plx;
 
 namespace {
 
+// The plank values differ from the edgewise ones, so the square-section rule shows.
 ProductSpec Lvl() {
-    ProductSpec p;
-    p.ProductTypeID = 1;
-    p.ProductType = QStringLiteral("2.0E LVL");
-    p.ShearModElas = 125000;
-    p.ModElas = 2000000;
-    p.FlexStress = 2900;
+    ProductSpec p = plxtest::SampleLvl();
     p.PlankFlexStress = 2600;
-    p.CompPerpPar = 750;
     p.PlankCompPerp = 480;
-    p.CompPar = 3200;
-    p.HorizShr = 285;
     p.PlankHorizShr = 290;
-    p.SizeFact = 0.136;
-    p.Orientation = QStringLiteral("EDGE");
     return p;
 }
 
 DesignState Stud() {
     DesignState s;
-    s.BeamStabilityFactor = s.CurvatureFactor = s.FlatUseFactor = s.FormFactor = 1;
-    s.TemperatureFactor = s.VolumeFactor = s.WetServiceFactor = 1;
-    s.KCE = 0.418;
-    s.KF = 1;
-    s.C = 0.9;
-    s.ColumnDeflectionLimit = 360;
-    s.StudDeflectionLimit = 180;
-    s.ColumnDeflectionStatic = s.StudDeflectionStatic = 2;
-    s.PlateValue = 435;
-    s.BendingDurationFactor = s.CompressionDurationFactor = 1.6;
-    s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
-    s.member.MemberType = MemberKind::Stud;
-    s.member.Height = s.member.Span = 14;
-    s.member.TributaryWidth = 16.0 / 12.0;
-    s.member.AxialLoad = s.member.VerticalLoad = 4000;
-    s.UnbracedLengthWidth = 4;
-    s.UnbracedLengthDepth = 14;
-    s.WindLoad = 40;
-    s.DeflectionPressure = 28;
+    plxtest::MakeSampleStud(s);
     return s;
 }
 
