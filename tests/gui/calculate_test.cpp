@@ -97,6 +97,8 @@ TEST_F(MainWindowTest, SingleCombinationIsCheckedAndFailedRowsStandOut) {
     EXPECT_EQ(m->rowCount(), 0);
 }
 
+// Which list is named in which order is the presenter's test; here the toolbar and a tick
+// reach it.
 TEST_F(MainWindowTest, MissingSelectionsAreNamedInOrder) {
     fillColumnAndEnterCalculations();
     struct Step {
@@ -105,9 +107,7 @@ TEST_F(MainWindowTest, MissingSelectionsAreNamedInOrder) {
         const char* value;
         const char* missing;
     } steps[] = {{nullptr, 0, nullptr, "Product Type is MISSING."},
-                 {"lstProducts", 2, "2.0E LVL", "Width is MISSING."},
-                 {"lstWidth", 1, "1.75", "Plies is MISSING."},
-                 {"lstPlies", 1, "2", "Depth is MISSING."}};
+                 {"lstProducts", 2, "2.0E LVL", "Width is MISSING."}};
     for (const Step& s : steps) {
         if (s.list) tick(s.list, rowOf(s.list, s.column, s.value));
         msg.clear();
