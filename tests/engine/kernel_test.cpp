@@ -89,3 +89,47 @@ TEST(Kernel, MessagesComeBackAsDiagnosticsInTheirOrder) {
     EXPECT_FALSE(r.rows[0].computed);
     EXPECT_EQ(r.rows[0].cells(), QStringList({"Bending", "", "", "", "Failed"}));
 }
+
+// The named values are this run's: what a check did not reach is unknown, even where the
+// checks after it went on with the values an earlier run left.
+TEST(Kernel, DetailsHoldOnlyWhatThisRunComputed) {
+    DesignState column = Stud();
+    column.member.MemberType = MemberKind::Column;
+    DesignState header = Stud();
+    header.member.MemberType = MemberKind::Header;
+    header.member.Span = 12;
+    header.WindLoadPLF = 181;
+    header.HeaderDeflectionLimit = 240;
+    header.HeaderDeflectionStatic = 1;
+    const struct {
+        const char* name;
+        const DesignState& s;
+        const QList<Detail>& listed;
+        QList<Detail> unknownWithoutPlies, knownWithoutPlies;
+    } cases[] = {
+        {"column",
+         column,
+         MemberDetails(),
+         {Detail::b, Detail::M, Detail::delta, Detail::fv, Detail::lambda_b},
+         {Detail::w_deflection, Detail::V, Detail::Fc_star}},
+        {"header",
+         header,
+         HeaderDetails(),
+         {Detail::RB, Detail::FbE, Detail::CL, Detail::biaxial, Detail::dv},
+         {Detail::b, Detail::lu, Detail::le}},  // b = 0 is what this run computed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult full = Check(c.s, BuildSection(Lvl(), 1.75, 2, 9.25));
+        for (const Detail d : c.listed) EXPECT_TRUE(full.values.details.has(d)) << DetailName(d);
+        EXPECT_EQ(full.values.details.get(Detail::d), 9.25);
+
+        const CheckResult stopped =
+            Check(c.s, BuildSection(Lvl(), 1.75, 0, 9.25), true, full.values);
+        EXPECT_FALSE(stopped.passed);
+        for (const Detail d : c.unknownWithoutPlies)
+            EXPECT_FALSE(stopped.values.details.has(d)) << DetailName(d);
+        for (const Detail d : c.knownWithoutPlies)
+            EXPECT_TRUE(stopped.values.details.has(d)) << DetailName(d);
+    }
+}
