@@ -40,6 +40,19 @@ QStringList Row(const QAbstractItemModel* m, int row) {
     return cells;
 }
 
+/// Counts the key presses any widget of `top` receives while it lives.
+struct KeysTo : QObject {
+    explicit KeysTo(QWidget* top) : top_(top) { qApp->installEventFilter(this); }
+    ~KeysTo() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::KeyPress && w && (w == top_ || top_->isAncestorOf(w))) ++count;
+        return false;
+    }
+    QWidget* top_;
+    int count = 0;
+};
+
 }  // namespace
 
 TEST_F(MainWindowTest, SingleCombinationIsCheckedAndFailedRowsStandOut) {
@@ -319,6 +332,7 @@ TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfItWhileOtherWindowsTak
     std::atomic<bool> clicked{false};
     std::atomic<int> heldAt{0}, total{0};
     QString typed;
+    int keysToMain = -1;
     presenter->session.observer.searchProgress = [&](int done, int all) {
         progress(done, all);
         if (clicked.exchange(true)) return;
@@ -331,6 +345,10 @@ TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfItWhileOtherWindowsTak
             [&] {
                 for (char c : {'4', '2'}) QTest::keyClick(other.windowHandle(), c);
                 typed = other.text();
+                // The main window takes no key meanwhile: nothing may change the design.
+                KeysTo intoMain(window.get());
+                QTest::keyClick(window->windowHandle(), 'x');
+                keysToMain = intoMain.count;
             },
             Qt::QueuedConnection);
         auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
@@ -346,6 +364,7 @@ TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfItWhileOtherWindowsTak
     EXPECT_TRUE(clicked.load());
     EXPECT_LT(heldAt.load(), total.load()) << "the search was stopped before its end";
     EXPECT_EQ(typed, "42");
+    EXPECT_EQ(keysToMain, 0);
     auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
     EXPECT_TRUE(status->cancelRequested());
     EXPECT_FALSE(status->isVisible());
