@@ -29,7 +29,7 @@ struct Fixture {
         db = Database::create(dir.filePath("bench.dat"), "QmRv");
         db->execScript(QString::fromUtf8(sql.readAll()));
         LoadConstants(*db, s);
-        s.BuildingCode = QStringLiteral("IBC");
+        s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
         plxbench::SampleColumn(s);
     }
 };

@@ -35,7 +35,7 @@ struct Fixture {
         s.member.Depth = 9.25;
         s.product.ProductType = QStringLiteral("2.0E LVL");
         s.product.Orientation = QStringLiteral("EDGE");
-        s.BuildingCode = QStringLiteral("IBC");
+        s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
         s.NailSize = 115;
         s.NailQTY = 4;
         for (const char* row : {"|Bending (ft. pounds)|~|3600|~|28958|~|12%|~|Passed|",

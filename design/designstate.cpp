@@ -40,6 +40,24 @@ CodeKind CodeKindOf(const QString& text) {
     return CodeKind::Other;
 }
 
+CodeChoice CodeChoice::Of(CodeKind kind) {
+    switch (kind) {
+        case CodeKind::Ibc:
+            return {kind, QStringLiteral("IBC")};
+        case CodeKind::Boca:
+            return {kind, QStringLiteral("BOCA")};
+        case CodeKind::Sbcci:
+            return {kind, QStringLiteral("SBCCI")};
+        case CodeKind::Ubc:
+            return {kind, QStringLiteral("UBC")};
+        case CodeKind::Wisconsin:
+            return {kind, QStringLiteral("Wisconsin")};
+        case CodeKind::Other:
+            break;
+    }
+    return {};
+}
+
 HeightLimits HeightLimitsOf(MemberKind kind) {
     return kind == MemberKind::Header ? HeightLimits{1, 30} : HeightLimits{4, 60};
 }

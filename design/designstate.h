@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <utility>
 
 namespace plx {
 
@@ -32,6 +33,32 @@ CodeKind CodeKindOf(const QString& text);
 inline bool IsAsce(CodeKind k) {
     return k == CodeKind::Ibc || k == CodeKind::Boca || k == CodeKind::Sbcci;
 }
+
+/// A design's building code: the kind every rule reads, and the name the design file or the
+/// building-code tab gave it, which only the file and the texts shown repeat (a file's "ibc"
+/// is IBC and is written back as "ibc"; an unknown "NBC" is Other and stays "NBC"). The kind
+/// is read from the name once, here, so the two never disagree.
+class CodeChoice {
+  public:
+    CodeChoice() = default;  // none chosen: Other, ""
+    /// The code a design file (or any stored text) names, kept as spelled.
+    static CodeChoice FromText(const QString& text) { return {CodeKindOf(text), text}; }
+    /// The code under its own name, as the building-code tab chooses it: "IBC", "BOCA",
+    /// "SBCCI", "UBC", "Wisconsin"; Other has the empty name.
+    static CodeChoice Of(CodeKind kind);
+
+    CodeKind kind() const { return kind_; }
+    /// The name as stored.
+    const QString& text() const { return text_; }
+    bool isAsce() const { return IsAsce(kind_); }
+    bool operator==(CodeKind k) const { return kind_ == k; }
+    bool operator==(const CodeChoice&) const = default;
+
+  private:
+    CodeChoice(CodeKind kind, QString text) : kind_(kind), text_(std::move(text)) {}
+    CodeKind kind_ = CodeKind::Other;
+    QString text_;
+};
 
 /// The height (a header's rough opening) the height box accepts, in feet: 4 to 60 for columns
 /// and studs, 1 to 30 for headers.
@@ -119,7 +146,7 @@ struct DesignState {
     double WindLoad = 0;
     double WindLoadPLF = 0;
     double DeflectionPressure = 0;
-    QString BuildingCode;
+    CodeChoice BuildingCode;
     double BasicWindSpeed = 0;
     qint16 NailSize = 0, NailQTY = 0, SHWValue = 0, SHWQty = 0;
     QString SHWNailing;

@@ -18,18 +18,26 @@ const QStringList& CheckTable::ColumnNames() {
     return c;
 }
 
-CheckTable::CheckTable(QObject* parent) : ItemTable(ColumnNames(), parent) {
-    setCaptions(ColumnCaptions());
+CheckTable::CheckTable(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CheckTable::append(const CheckRows& rows, const QStringList& verdicts) {
+    if (rows.isEmpty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    results_.append(rows);
+    verdicts_.append(verdicts);
+    for (qsizetype i = 0; i < rows.size(); ++i) styles_.append(CellStyle::Plain);
+    endInsertRows();
 }
 
 void CheckTable::appendRow(const CheckRowResult& row) {
-    styles_.append(CellStyle::Plain);
-    results_.append(row);
-    addCells(row.cells());
+    append({row}, {QString()});
 }
 
 void CheckTable::appendRows(const CheckRows& rows) {
-    for (const CheckRowResult& r : rows) appendRow(r);
+    QStringList verdicts;
+    verdicts.resize(rows.size());
+    append(rows, verdicts);
 }
 
 void CheckTable::appendRow(const QString& itemText) {
@@ -40,10 +48,8 @@ void CheckTable::appendRow(const QString& itemText) {
     r.control = CheckCell::Fixed(c.value(2));
     r.percent = CheckCell::Fixed(c.value(3));
     r.passed = c.value(4).compare(QLatin1String("Passed"), Qt::CaseInsensitive) == 0;
-    styles_.append(CellStyle::Plain);
-    results_.append(r);
     // The fifth cell as given: a hand-made table may spell it its own way.
-    addCells({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4)});
+    append({r}, {c.value(4)});
 }
 
 bool CheckTable::allPassed() const {
@@ -58,11 +64,12 @@ const QString& CheckTable::EmptyCaption() {
 }
 
 void CheckTable::clear() {
-    details_.clear();
-    if (!rows_.isEmpty()) {
+    if (!results_.isEmpty()) {
+        beginResetModel();
         styles_.clear();
         results_.clear();
-        clearRows();
+        verdicts_.clear();
+        endResetModel();
     }
     setCaption(EmptyCaption());
 }
@@ -74,8 +81,20 @@ void CheckTable::setCaption(const QString& caption) {
 }
 
 QString CheckTable::cell(int row, int column) const {
-    if (column < 1 || column > 5) return {};
-    return ItemTable::cell(row, column - 1);
+    if (column < 1 || column > 5 || row < 0 || row >= results_.size()) return {};
+    const CheckRowResult& r = results_[row];
+    switch (column) {
+        case 1:
+            return r.name;
+        case 2:
+            return CellText(r.design);
+        case 3:
+            return CellText(r.control);
+        case 4:
+            return CellText(r.percent);
+        default:
+            return verdicts_[row].isNull() ? VerdictText(r.passed) : verdicts_[row];
+    }
 }
 
 void CheckTable::setCellStyle(int row, CellStyle style) {
@@ -90,16 +109,33 @@ CellStyle CheckTable::cellStyle(int row) const {
 
 QList<CheckRow> CheckTable::rows() const {
     QList<CheckRow> out;
-    for (int r = 0; r < rows_.size(); ++r) out.append({rows_[r], styles_.value(r)});
+    out.reserve(results_.size());
+    for (int r = 0; r < rowCount(); ++r)
+        out.append({{cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4), cell(r, 5)}, styles_[r]});
     return out;
 }
 
+int CheckTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount();
+}
+
+int CheckTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 5;
+}
+
 QVariant CheckTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == kCellStyleRole) {
-        if (!index.isValid() || index.column() != 4) return {};
+        if (index.column() != 4) return {};
         return static_cast<int>(cellStyle(index.row()));
     }
-    return ItemTable::data(index, role);
+    if (role == Qt::DisplayRole) return cell(index.row(), index.column() + 1);
+    return {};
+}
+
+QVariant CheckTable::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 5) return {};
+    return ColumnCaptions()[section];
 }
 
 void MarkFailedRows(CheckTable& table) {

@@ -2,12 +2,12 @@
 /// The check results table: a Qt model over the typed rows of a check, a caption, and a style
 /// on the fifth cell. Every cell text comes from the one cell formatter.
 
+#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "engine/checkrow.h"
-#include "units/itemtable.h"
 
 namespace plx {
 
@@ -19,7 +19,7 @@ struct CheckRow {
     CellStyle style = CellStyle::Plain;
 };
 
-class CheckTable : public ItemTable {
+class CheckTable : public QAbstractTableModel {
     Q_OBJECT
   public:
     /// The model role that gives a row's CellStyle (as an int) on its fifth cell.
@@ -44,7 +44,7 @@ class CheckTable : public ItemTable {
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
 
-    using ItemTable::rowCount;
+    int rowCount() const { return static_cast<int>(results_.size()); }
     /// Text of one cell; `column` counts from 1 to 5.
     QString cell(int row, int column) const;
     void setCellStyle(int row, CellStyle style);  // fifth cell
@@ -61,14 +61,20 @@ class CheckTable : public ItemTable {
     void setDetails(const CheckDetails& details) { details_ = details; }
     const CheckDetails& details() const { return details_; }
 
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
   Q_SIGNALS:
     void captionChanged(const QString& caption);
 
   private:
+    void append(const CheckRows& rows, const QStringList& verdicts);
+
     QList<CellStyle> styles_;
     CheckRows results_;
+    QStringList verdicts_;  // a hand-made row's fifth cell as given; null for the others
     CheckDetails details_;
     QString caption_ = EmptyCaption();
 };

@@ -95,7 +95,7 @@ void ApplyColumnValue(DesignState& s, TableQuantity quantity, double value) {
         // UBC (whose deflection pressure comes from its own computation) 0.7 of it.
         s.WindLoad = RoundHalfEven(value, 1);
         s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
-        if (CodeKindOf(s.BuildingCode) != CodeKind::Ubc) s.DeflectionPressure = s.WindLoad * 0.7;
+        if (s.BuildingCode != CodeKind::Ubc) s.DeflectionPressure = s.WindLoad * 0.7;
     } else {
         // As the member tab leaves it once every box is taken into the design: the box's
         // number, also a header's 0 (whose 1 plf the leave rule sets does not survive that).

@@ -159,7 +159,7 @@ bool CheckDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, Messag
         const MemberData& m = s.member;
         const bool stud = IsStud(s);
         // UBC designs take the full wind pressure for deflection.
-        const X wD = CodeKindOf(s.BuildingCode) == CodeKind::Ubc
+        const X wD = s.BuildingCode == CodeKind::Ubc
                          ? X(work.w)
                          : X(s.DeflectionPressure) * X(m.TributaryWidth) / 12;
         CheckDetails& dt = work.details;

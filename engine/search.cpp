@@ -5,20 +5,9 @@
 
 #include "engine/kernel.h"
 #include "units/numbers.h"
+#include "units/solutioncell.h"
 
 namespace plx {
-
-namespace {
-
-const QString kInch = QStringLiteral("\"");
-
-void ResetGrid(SolutionGrid& grid) {
-    grid.clear();
-    grid.addColumn({QStringLiteral("Product_ID"), QStringLiteral(""), true});
-    grid.addColumn({QStringLiteral("Product_Desc"), QStringLiteral("Product Description"), false});
-}
-
-}  // namespace
 
 SearchOutcome SearchSolutions(const CatalogueSnapshot& catalogue, DesignState& s,
                               CheckWorking& work, const SearchChoices& choices,
@@ -77,10 +66,9 @@ SearchOutcome SearchSolutions(const CatalogueSnapshot& catalogue, DesignState& s
 void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
                       const QList<SolutionRow>& rows, bool anyPassed) {
     DesignState& s = ctx.s;
-    ResetGrid(ctx.grid);
-    int n = 0;
-    for (const SizeChoice& d : choices.depths)
-        ctx.grid.addColumn({QStringLiteral("Depth%1").arg(++n), d.text + kInch, false});
+    QList<SolutionGridDepth> depths;
+    depths.reserve(choices.depths.size());
+    for (const SizeChoice& d : choices.depths) depths.append({d.value, d.text});
 
     struct Best {
         bool set = false;
@@ -101,43 +89,29 @@ void FillSolutionList(SearchContext& ctx, const SearchChoices& choices,
         return std::tie(a->productId, a->width, a->plies, a->depth) <
                std::tie(b->productId, b->width, b->plies, b->depth);
     });
-    QString rowText;
+    QList<SolutionGridRow> gridRows;
     const SolutionRow* prev = nullptr;
     for (int i = 0; i < sorted.size(); ++i) {
         const SolutionRow& r = *sorted[i];
         const QString desc = ctx.catalogue.productDesc(r.productId);
-        if (rowText.isEmpty())
-            rowText = QStringLiteral("|") + NumText(r.productId) + QStringLiteral("|~|") +
-                      NumText(r.width) + kInch + QStringLiteral(" ") + desc +
-                      QStringLiteral(" (Plies: ") + NumText(r.plies) + QStringLiteral(")");
-        if (!prev || r.productId != prev->productId || r.width != prev->width ||
-            r.plies != prev->plies || r.depth != prev->depth) {
-            QString cell = r.code;
-            if (r.passed) {
-                cell = r.cost.grouped2();
-                if (!best.set || best.cost.isZero() || r.cost < best.cost) {
-                    best.set = true;
-                    best.productId = r.productId;
-                    best.width = r.width;
-                    best.depth = r.depth;
-                    best.plies = r.plies;
-                    best.cost = r.cost;
-                    best.text = NumText(r.width) + kInch + QStringLiteral(" x ") +
-                                NumText(r.depth) + kInch + QStringLiteral(" ") + desc +
-                                QStringLiteral(" (Plies: ") + NumText(r.plies) +
-                                QStringLiteral(")");
-                }
+        const bool newRow = !prev || r.productId != prev->productId || r.width != prev->width ||
+                            r.plies != prev->plies;
+        if (newRow) gridRows.append({r.productId, r.width, r.plies, desc, {}});
+        if (newRow || r.depth != prev->depth) {
+            if (r.passed && (!best.set || best.cost.isZero() || r.cost < best.cost)) {
+                best.set = true;
+                best.productId = r.productId;
+                best.width = r.width;
+                best.depth = r.depth;
+                best.plies = r.plies;
+                best.cost = r.cost;
+                best.text = CombinationText(r.width, r.depth, desc, r.plies);
             }
-            rowText += QStringLiteral("|~|") + cell;
+            gridRows.last().cells.append({r.passed, r.cost, r.code});
         }
         prev = &r;
-        const SolutionRow* next = i + 1 < sorted.size() ? sorted[i + 1] : nullptr;
-        if (!next || next->productId != r.productId || next->width != r.width ||
-            next->plies != r.plies) {
-            ctx.grid.addItem(rowText);
-            rowText.clear();
-        }
     }
+    ctx.grid.setResults(depths, gridRows);
 
     if (anyPassed && best.set) {
         s.member.Width = best.width;

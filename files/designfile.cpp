@@ -76,7 +76,7 @@ constexpr char16_t kHigh[32] = {
 // clang-format on
 
 bool IsWisconsin(const DesignState& s) {
-    return CodeKindOf(s.BuildingCode) == CodeKind::Wisconsin;
+    return s.BuildingCode == CodeKind::Wisconsin;
 }
 
 QString Key(int row) {
@@ -304,7 +304,7 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     s.C = in.amount(24);
     s.WindLoadPLF = in.amount(25);
     s.WindLoad = in.amount(26);
-    s.BuildingCode = in.text(27);
+    s.BuildingCode = CodeChoice::FromText(in.text(27));
 
     if (!IsWisconsin(s)) {
         s.wind.MeanRoofHght = in.text(28);
@@ -422,7 +422,7 @@ QByteArray DesignFileText(const DesignState& s, const DesignFileExtras& x) {
     put(24, num(s.C));
     put(25, num(s.WindLoadPLF));
     put(26, num(s.WindLoad));
-    put(27, s.BuildingCode);
+    put(27, s.BuildingCode.text());
     if (!IsWisconsin(s)) {
         put(28, s.wind.MeanRoofHght);
         put(29, num(s.BasicWindSpeed) + QStringLiteral(" Mph"));

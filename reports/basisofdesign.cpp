@@ -41,7 +41,7 @@ QStringList DesignWords(const DesignState& s) {
         default:
             break;
     }
-    const CodeKind code = CodeKindOf(s.BuildingCode.trimmed());
+    const CodeKind code = CodeKindOf(s.BuildingCode.text().trimmed());
     if (IsAsce(code))
         words << QStringLiteral("ibc");
     else if (code == CodeKind::Ubc)
@@ -80,7 +80,7 @@ std::map<QString, QString> Values(const DesignState& s, const QString& catalogue
             {QStringLiteral("cdbending"), NumText(s.BendingDurationFactor)},
             {QStringLiteral("cdcompression"), NumText(s.CompressionDurationFactor)},
             {QStringLiteral("importance"), NumText(s.wind.Importance)},
-            {QStringLiteral("code"), s.BuildingCode.trimmed().toUpper()},
+            {QStringLiteral("code"), s.BuildingCode.text().trimmed().toUpper()},
             {QStringLiteral("catalogue"), catalogue}};
 }
 

@@ -122,7 +122,7 @@ class Writer {
 
     void deflection(QStringList& l) const {
         const MemberData& m = s.member;
-        if (CodeKindOf(s.BuildingCode) == CodeKind::Ubc)
+        if (s.BuildingCode == CodeKind::Ubc)
             l << QStringLiteral("-w for deflection = w (the full wind pressure) = ") +
                      v(D::w_deflection) + QStringLiteral(" lb/in.");
         else
@@ -326,8 +326,8 @@ class Writer {
 QStringList WindLines(const DesignState& s) {
     const WindDerivation& w = s.windDerivation;
     QStringList l;
-    const QString code = s.BuildingCode.trimmed().toUpper();
-    if (CodeKindOf(s.BuildingCode) == CodeKind::Wisconsin) {
+    const QString code = s.BuildingCode.text().trimmed().toUpper();
+    if (s.BuildingCode == CodeKind::Wisconsin) {
         l << QStringLiteral("-Wind load ") + DetailNumber(s.WindLoad) +
                  QStringLiteral(" psf as entered (the code derives none); deflection pressure ") +
                  DetailNumber(s.DeflectionPressure) + QStringLiteral(" psf.");
@@ -390,14 +390,19 @@ QStringList ConnectionLines(const DesignState& s, const QString& result) {
     }
     const qint64 nails = qint64(s.NailSize) * s.NailQTY * s.member.Plies;
     const qint64 hardware = qint64(s.SHWValue) * s.SHWQty;
-    l << QStringLiteral("-Nails: ") + QString::number(s.NailQTY) + QStringLiteral(" per ply x ") +
-             QString::number(s.member.Plies) + QStringLiteral(" ply x ") +
-             QString::number(s.NailSize) + QStringLiteral(" lb = ") + QString::number(nails) +
-             QStringLiteral(" lb.");
+    if (s.NailQTY == 0 || s.NailSize == 0)
+        l << QStringLiteral("-Nails: none.");
+    else
+        l << QStringLiteral("-Nails: ") + QString::number(s.NailQTY) +
+                 QStringLiteral(" per ply x ") + QString::number(s.member.Plies) +
+                 QStringLiteral(" ply x ") + QString::number(s.NailSize) +
+                 QStringLiteral(" lb = ") + QString::number(nails) + QStringLiteral(" lb.");
     QString hw = QStringLiteral("-Hardware: ") + QString::number(s.SHWQty) + QStringLiteral(" x ") +
                  QString::number(s.SHWValue) + QStringLiteral(" lb = ") +
                  QString::number(hardware) + QStringLiteral(" lb.");
-    if (s.BendingDurationFactor == 1.33)
+    if (s.SHWQty == 0 || s.SHWValue == 0)
+        hw = QStringLiteral("-Hardware: none.");
+    else if (s.BendingDurationFactor == 1.33)
         hw += QStringLiteral(
             " For the load-duration factor 1.33 the catalogue's 565, 538, 717 and "
             "902 lb pieces are taken at 485, 451, 596 and 746 lb.");

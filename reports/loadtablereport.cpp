@@ -42,7 +42,7 @@ QStringList LoadTableAssumptions(const LoadTable& table, const DesignState& s,
     QStringList out;
     if (!baseName.isEmpty()) out << QStringLiteral("Base design: ") + baseName;
     out << QStringLiteral("Building code: ") +
-               (s.BuildingCode.isEmpty() ? QStringLiteral("(none)") : s.BuildingCode);
+               (s.BuildingCode.text().isEmpty() ? QStringLiteral("(none)") : s.BuildingCode.text());
     out << QStringLiteral("Member type: ") + MemberTypeWord(kind);
     out << QStringLiteral("Tributary width: ") + Feet(s.member.TributaryWidth);
     out << QStringLiteral("Wind load: ") + (wind ? QStringLiteral("by column (psf)")

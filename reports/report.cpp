@@ -288,9 +288,9 @@ class Composer {
     void buildingCode() {
         heading(QStringLiteral("BUILDING CODE:") + kLF);
         size(7);
-        const QString code = s.BuildingCode.toUpper();
+        const QString code = s.BuildingCode.text().toUpper();
         page.paragraph(
-            (QStringLiteral("-This analysis is based on Building Code ") + s.BuildingCode)
+            (QStringLiteral("-This analysis is based on Building Code ") + s.BuildingCode.text())
                 .toUpper() +
             kLF);
         if (s.WindLoadOverridden != 0) {
@@ -301,7 +301,7 @@ class Composer {
                            NumText(s.CalculatedWindLoad) + QStringLiteral(" PSF.") + kLF);
             page.font.bold = false;
         }
-        if (CodeKindOf(s.BuildingCode) != CodeKind::Wisconsin) {
+        if (s.BuildingCode != CodeKind::Wisconsin) {
             // A mean roof height that is not a number is printed as it is stored.
             const auto h = ParseNumber(s.wind.MeanRoofHght);
             const QString height = h ? NumText(RoundHalfEven(*h, 1)) + QLatin1Char('\'')

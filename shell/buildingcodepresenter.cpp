@@ -51,7 +51,7 @@ bool BuildingCodePresenter::Reoffer() {
 
 void BuildingCodePresenter::ChooseWisconsin() {
     s.WindLoadOverridden = 0;
-    s.BuildingCode = QStringLiteral("Wisconsin");
+    s.BuildingCode = CodeChoice::Of(CodeKind::Wisconsin);
     form.optWBC = true;
     form.optIBC = false;
     form.cmdBCInfoEnabled = false;
@@ -68,7 +68,7 @@ void BuildingCodePresenter::ChooseIBC() {
     form.optIBC = true;
     form.optWBC = false;
     form.blnPressureCalcNeeded = true;
-    s.BuildingCode = QStringLiteral("IBC");
+    s.BuildingCode = CodeChoice::Of(CodeKind::Ibc);
     main_.Changed();
     WindDialogPresenter dialog(main_, WindDialogKind::Ibc);
     dialog.form.caption = QStringLiteral("IBC Information");
@@ -80,9 +80,9 @@ void BuildingCodePresenter::ChooseIBC() {
 }
 
 void BuildingCodePresenter::ReturnToBuildingCodeInfo() {
-    const QString c = s.BuildingCode.toUpper();
-    const bool ubc = IsUbcCode(c);
-    if (!ubc && !IsAsceCode(c)) return;
+    const bool ubc = s.BuildingCode == CodeKind::Ubc;
+    if (!ubc && !s.BuildingCode.isAsce()) return;
+    const QString c = s.BuildingCode.text().toUpper();
     form.blnPressureCalcNeeded = true;
     WindDialogPresenter dialog(main_, ubc ? WindDialogKind::Ubc : WindDialogKind::Ibc);
     if (!ubc) {
@@ -133,7 +133,7 @@ void BuildingCodePresenter::WLpsfChanged(const QString& text) {
     }
     s.WindLoad = RoundHalfEven(*value, 1);
     s.WindLoadPLF = s.member.TributaryWidth * s.WindLoad;
-    if (IsUbcCode(s.BuildingCode)) {
+    if (s.BuildingCode == CodeKind::Ubc) {
         // Without the code's deflection pressure no header's lateral deflection can be checked:
         // the load is not the code's until its computation succeeds.
         const auto p = UbcDeflectionPressure(main_.session.db, s, main_.msg);

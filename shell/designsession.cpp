@@ -11,12 +11,9 @@
 #include "engine/membercheck.h"
 #include "engine/search.h"
 #include "units/numbers.h"
+#include "units/solutioncell.h"
 
 namespace plx {
-
-namespace {
-const QString kInch = QStringLiteral("\"");
-}
 
 DesignSession::DesignSession(Session& r, Messages& m, Dialogs& d)
     : run(r), s(r.state), db(*r.db), msg(m), dialogs(d), lists(*r.db, r.state) {
@@ -81,9 +78,8 @@ bool DesignSession::Save(const QString& path, const DesignFileExtras& extras) {
 }
 
 WindOutcome DesignSession::DeriveWindLoad(WindBoxes& boxes, bool& pressureCalcNeeded) {
-    if (IsUbcCode(s.BuildingCode)) return VerifyRequiredDataUBC(db, s, msg, boxes);
-    if (IsAsceCode(s.BuildingCode))
-        return VerifyRequiredData(db, s, msg, boxes, pressureCalcNeeded);
+    if (s.BuildingCode == CodeKind::Ubc) return VerifyRequiredDataUBC(db, s, msg, boxes);
+    if (s.BuildingCode.isAsce()) return VerifyRequiredData(db, s, msg, boxes, pressureCalcNeeded);
     return WindOutcome::Incomplete;
 }
 
@@ -133,9 +129,8 @@ bool DesignSession::VerifyCalcInfo() {
 
 QString DesignSession::CheckCaption() const {
     const MemberData& m = s.member;
-    return QStringLiteral("Structural Check (") + NumText(m.Width) + kInch + QStringLiteral(" x ") +
-           NumText(m.Depth) + kInch + QStringLiteral(" ") + s.product.ProductType +
-           QStringLiteral(" (Plies: ") + NumText(m.Plies) + QStringLiteral("))");
+    return QStringLiteral("Structural Check (") +
+           CombinationText(m.Width, m.Depth, s.product.ProductType, m.Plies) + QLatin1Char(')');
 }
 
 void DesignSession::CheckSection(const Section& section) {
@@ -253,24 +248,14 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
 
 bool DesignSession::CheckSolutionCell(int row, int column) {
     // Only the depth columns name a combination; the description column holds no depth.
-    if (row < 0 || row >= solutionGrid.rowCount() || column < 2 ||
-        column >= solutionGrid.columnCount())
-        return false;
+    const std::optional<SolutionCombination> cell = solutionGrid.combination(row, column);
+    if (!cell) return false;
     MemberData& m = s.member;
     try {
-        QString caption = solutionGrid.column(column).caption;
-        caption.chop(1);
-        const QString desc = solutionGrid.cell(row, QStringLiteral("Product_Desc"));
-        QString widthPart = desc.section(QLatin1Char(' '), 0, 0);
-        widthPart.chop(1);
-        // The ply count stands between "(Plies: " and the closing ")".
-        const int at = desc.lastIndexOf(QStringLiteral("(Plies: "));
-        const QString pliesText = at < 0 ? QString() : desc.mid(at + 8, desc.size() - at - 9);
-        const double depth = ParseNumber(caption).value_or(0);
-        const double width = ParseNumber(widthPart).value_or(0);
-        const qint16 plies = ToInt16(ParseNumber(pliesText).value_or(0));
-        const qint16 productId =
-            ToInt16(LeadingNumber(solutionGrid.cell(row, QStringLiteral("Product_ID"))));
+        const double depth = cell->depth;
+        const double width = cell->width;
+        const qint16 plies = cell->plies;
+        const qint16 productId = cell->productId;
         // A refused cell leaves the design as it was: the check table still shows that size.
         if (!catalogue().isValidSize(m.MemberType, productId, GetWidthID(db, width),
                                      GetDepthID(db, depth), plies)) {
@@ -297,23 +282,8 @@ bool DesignSession::CheckSolutionCell(int row, int column) {
 }
 
 std::pair<int, int> DesignSession::SolutionCellOfDesign() const {
-    // The inverse of CheckSolutionCell's reading: a row names product, width and plies, a
-    // column caption the depth.
     const MemberData& m = s.member;
-    int column = -1;
-    for (int c = 2; c < solutionGrid.columnCount(); ++c)
-        if (solutionGrid.column(c).caption == NumText(m.Depth) + kInch) column = c;
-    if (column < 0) return {-1, -1};
-    const QString id = NumText(s.product.ProductTypeID);
-    const QString width = NumText(m.Width) + kInch + QLatin1Char(' ');
-    const QString plies = QStringLiteral("(Plies: ") + NumText(m.Plies) + QLatin1Char(')');
-    for (int r = 0; r < solutionGrid.rowCount(); ++r) {
-        const QString desc = solutionGrid.cell(r, QStringLiteral("Product_Desc"));
-        if (solutionGrid.cell(r, QStringLiteral("Product_ID")) == id && desc.startsWith(width) &&
-            desc.endsWith(plies))
-            return {r, column};
-    }
-    return {-1, -1};
+    return solutionGrid.cellOf({s.product.ProductTypeID, m.Width, m.Plies, m.Depth});
 }
 
 }  // namespace plx

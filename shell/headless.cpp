@@ -157,7 +157,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
                 WindReport& report) {
     report.ran = true;
     const int before = msg.shown.size();
-    const CodeKind c = CodeKindOf(p.s.BuildingCode);
+    const CodeKind c = p.s.BuildingCode.kind();
     if (c == CodeKind::Wisconsin) {
         p.code.ChooseWisconsin();
     } else if (c == CodeKind::Ubc || IsAsce(c)) {
@@ -169,7 +169,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
         p.code.ReturnToBuildingCodeInfo();
     } else {
         msg.show(MsgIcon::Critical, QStringLiteral("Error"),
-                 QStringLiteral("The building code \"") + p.s.BuildingCode +
+                 QStringLiteral("The building code \"") + p.s.BuildingCode.text() +
                      QStringLiteral("\" has no wind load to derive."));
     }
     report.messages = MessagesJson(msg, before);
@@ -183,7 +183,7 @@ bool DeriveWind(MainPresenter& p, ScriptedDialogs& dialogs, RecordingMessages& m
 
 QJsonObject WindJson(const DesignState& s, const WindReport& r) {
     return QJsonObject{
-        {"code", s.BuildingCode},         {"derived", r.derived},
+        {"code", s.BuildingCode.text()},  {"derived", r.derived},
         {"wind_load", s.WindLoad},        {"deflection_pressure", s.DeflectionPressure},
         {"wind_load_plf", s.WindLoadPLF}, {"calculated_wind_load", s.CalculatedWindLoad},
         {"messages", r.messages}};
@@ -381,7 +381,7 @@ int RunCheck(const HeadlessOptions& o) {
                 Out(QStringLiteral("File: ") + Shown(file));
                 if (!wind.isEmpty())
                     Out(QStringLiteral("Wind load: ") + NumText(p.s.WindLoad) +
-                        QStringLiteral(" psf (") + p.s.BuildingCode + QStringLiteral(")"));
+                        QStringLiteral(" psf (") + p.s.BuildingCode.text() + QStringLiteral(")"));
                 PrintTable(ses.checkTable);
                 if (o.details) {
                     Out(QStringLiteral("Details:"));

@@ -86,7 +86,7 @@ QStringList LoadTablePresenter::captions() const {
 std::optional<DesignState> LoadTablePresenter::TableBase(Database& db, const DesignState& s,
                                                          TableQuantity quantity, Messages& msg) {
     DesignState base = s;
-    if (quantity == TableQuantity::Wind && IsUbcCode(s.BuildingCode)) {
+    if (quantity == TableQuantity::Wind && s.BuildingCode == CodeKind::Ubc) {
         const auto p = UbcDeflectionPressure(db, s, msg);
         if (!p) return std::nullopt;  // the lookup said why
         base.DeflectionPressure = *p;

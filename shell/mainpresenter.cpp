@@ -24,10 +24,6 @@ void MainPresenter::Changed() {
     if (hooks.changed) hooks.changed();
 }
 
-void MainPresenter::ProcessEvents() {
-    if (hooks.processEvents) hooks.processEvents();
-}
-
 void MainPresenter::Load() {
     for (bool& e : form.tabEnabled) e = false;
     calc.form.fraCalcsEnabled = false;
@@ -36,7 +32,6 @@ void MainPresenter::Load() {
     form.calculateEnabled = false;
     if (s.member.MemberType == MemberKind::None) s.member.MemberType = MemberKind::Column;
     member.FillDurationLists();
-    ProcessEvents();
     member.ShowConstants();
     session.lists.FillProductList();
     session.lists.FillPliesList();
@@ -54,7 +49,6 @@ void MainPresenter::LoadConstants() {
     session.LoadConstants();
     member.ShowConstants();
     member.FillDurationLists();
-    ProcessEvents();
 }
 
 void MainPresenter::ClearResults() {
@@ -74,7 +68,6 @@ void MainPresenter::SetMemTypeInfo(MemberKind kind) {
         member.diagram.sizeLabelsVisible = false;
         member.diagram.layout = kind;
         Changed();
-        ProcessEvents();
         const QString word = MemberTypeWord(kind);
         form.tabCaption[kTabInformation] = word + QStringLiteral(" Information");
         form.tabCaption[kTabCalculations] = word + QStringLiteral(" Calculations");
@@ -128,7 +121,6 @@ bool MainPresenter::OpenDesign(const QString& path, bool fromToolbar) {
             ok = false;
         }
     }
-    ProcessEvents();
     if (fromToolbar) {
         member.form.blnReadingFromFile = false;
         code.form.blnPressureCalcNeeded = savedPressure;
@@ -148,7 +140,7 @@ void MainPresenter::RestoreFormValues() {
     // The opened design's own load stands until its code's computation runs again, and its
     // code's wind dialog is at hand.
     code.form.windVerified = true;
-    code.form.cmdBCInfoEnabled = IsUbcCode(s.BuildingCode) || IsAsceCode(s.BuildingCode);
+    code.form.cmdBCInfoEnabled = s.BuildingCode == CodeKind::Ubc || s.BuildingCode.isAsce();
     member.RestoreBoxes();
     code.SetWLpsfText(NumText(s.WindLoad));
     code.form.txtWLplf = NumText(s.member.TributaryWidth * s.WindLoad);
@@ -174,9 +166,7 @@ void MainPresenter::RestoreFormValues() {
     member.LeaveAxialComp();
     member.focus(Box::ColHeight);
     member.EnterBox(Box::ColHeight);
-    ProcessEvents();
     SelectTab(kTabInformation);
-    ProcessEvents();
     member.form.strTxtColHeightGotFocusValue = member.form.txtColHeight;
     member.form.strTxtTribWidthGotFocusValue = member.form.txtTribWidth;
     // Setting the boxes' texts counts as a change of them: the diagram echoes them.
@@ -298,7 +288,7 @@ bool MainPresenter::MayClose() {
 }
 
 void MainPresenter::BuildingCodeStep() {
-    if (!IsUbcCode(s.BuildingCode) && !IsAsceCode(s.BuildingCode)) return;
+    if (s.BuildingCode != CodeKind::Ubc && !s.BuildingCode.isAsce()) return;
     const WindOutcome r = session.DeriveWindLoad(code.boxes(), code.form.blnPressureCalcNeeded);
     // Incomplete inputs write nothing and leave the load as it was; a refused computation
     // leaves a load that is not the code's.

@@ -35,8 +35,7 @@ struct MainForm {
 };
 
 struct PresenterHooks {
-    std::function<void()> processEvents;  // let pending window events run
-    std::function<void()> changed;        // a form changed: mirror it
+    std::function<void()> changed;  // a form changed: mirror it
     /// The open dialog: the chosen path, "" when cancelled.
     std::function<QString()> chooseOpenPath;
     /// The save dialog proposing `suggested`: the chosen path, "" when cancelled.
@@ -139,7 +138,6 @@ class MainPresenter {
     void ApplyTableCell(const LoadTableCell& cell);
 
     void Changed();
-    void ProcessEvents();
 
   private:
     /// What a save would write now; the design changed when it differs from baseline_.

@@ -38,7 +38,6 @@ void MemberPresenter::FillDurationLists() {
         form.cboCDBend = FormatFixed(s.BendingDurationFactor, 2);
     if (compUnset || form.cboCDComp.trimmed().isEmpty())
         form.cboCDComp = FormatFixed(s.CompressionDurationFactor, 2);
-    main_.ProcessEvents();
 }
 
 void MemberPresenter::ShowConstants() {
@@ -200,7 +199,6 @@ void MemberPresenter::TextEdited() {
 }
 
 void MemberPresenter::LeaveColHeight() {
-    main_.ProcessEvents();
     if (form.blnReadingFromFile) return;
     BuildingCodeForm& code = main_.code.form;
     if (form.txtColHeight == form.strTxtColHeightGotFocusValue) {
@@ -275,7 +273,6 @@ void MemberPresenter::LeaveColHeight() {
 }
 
 void MemberPresenter::LeaveTribWidth() {
-    main_.ProcessEvents();
     if (form.blnReadingFromFile) return;
     BuildingCodeForm& code = main_.code.form;
     if (form.txtTribWidth == form.strTxtTribWidthGotFocusValue) {

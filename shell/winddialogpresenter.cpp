@@ -299,7 +299,8 @@ bool WindDialogPresenter::Close() {
         main_.form.tabEnabled[kTabInformation] = true;
         main_.SelectTab(kTabInformation);
     } else {
-        const QString c = kind_ == WindDialogKind::Ubc ? QStringLiteral("UBC") : s.BuildingCode;
+        const QString c =
+            kind_ == WindDialogKind::Ubc ? QStringLiteral("UBC") : s.BuildingCode.text();
         const MsgAnswer a =
             main_.msg.show(MsgIcon::Question, QStringLiteral("Question"),
                            QStringLiteral("Are you sure you want to leave ") + c +

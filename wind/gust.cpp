@@ -3,7 +3,9 @@
 namespace plx {
 
 std::optional<double> LookupGust(Database& db, const DesignState& s, Messages& msg,
-                                 const QString& code) {
+                                 GustMethod method) {
+    const QString code =
+        method == GustMethod::Asce ? QStringLiteral("ASCE") : QStringLiteral("UBC");
     // Keys are compared without regard to case, as the catalogue's engine did.
     auto row = db.first(QStringLiteral("SELECT * FROM Gust_Values WHERE TRIM(BuildingCode) = ? "
                                        "COLLATE NOCASE AND ExposureType = ? COLLATE NOCASE AND ? "
@@ -15,14 +17,14 @@ std::optional<double> LookupGust(Database& db, const DesignState& s, Messages& m
         return std::nullopt;
     }
     const double gust = row->num(QStringLiteral("Gust"));
-    if (code == QLatin1String("ASCE"))
+    if (method == GustMethod::Asce)
         return gust - row->num(QStringLiteral("Inc_Val")) *
                           (row->num(QStringLiteral("ARH_Max")) - s.RoofHeight);
     return gust;
 }
 
 std::optional<double> UbcDeflectionPressure(Database& db, const DesignState& s, Messages& msg) {
-    const auto ce = LookupGust(db, s, msg, QStringLiteral("UBC"));
+    const auto ce = LookupGust(db, s, msg, GustMethod::Ubc);
     if (!ce) return std::nullopt;
     return *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;
 }

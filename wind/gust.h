@@ -11,11 +11,14 @@
 
 namespace plx {
 
-/// `code` is "ASCE" or "UBC"; reads ExposureType and RoofHeight. No row: the message
-/// "Gust COULD NOT be determined." and nothing; no wind load can be derived then. "ASCE" rows
-/// are interpolated inside their range.
+/// Which rows of Gust_Values a lookup reads: the ASCE 7 ones or the UBC ones. The table's keys
+/// for them are spelled only inside the lookup.
+enum class GustMethod { Asce, Ubc };
+
+/// Reads ExposureType and RoofHeight. No row: the message "Gust COULD NOT be determined." and
+/// nothing; no wind load can be derived then. ASCE rows are interpolated inside their range.
 std::optional<double> LookupGust(Database& db, const DesignState& s, Messages& msg,
-                                 const QString& code);
+                                 GustMethod method);
 
 /// The deflection pressure of a UBC design: Ce x 0.8 x qs x importance; nothing when the gust
 /// cannot be determined.

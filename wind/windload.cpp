@@ -64,21 +64,13 @@ double UbcPressureCoefficient(double area) {
     return area >= 100 ? 1.2 : 1.233 - 0.0033 * area;
 }
 
-bool IsAsceCode(const QString& buildingCode) {
-    return IsAsce(CodeKindOf(buildingCode));
-}
-
-bool IsUbcCode(const QString& buildingCode) {
-    return CodeKindOf(buildingCode) == CodeKind::Ubc;
-}
-
 WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, WindBoxes& boxes,
                                bool& pressureCalcNeeded) {
     TakeWindSpan(s);
     if (!Complete(s)) return WindOutcome::Incomplete;
     std::optional<double> kz;
     try {
-        kz = LookupGust(db, s, msg, QStringLiteral("ASCE"));
+        kz = LookupGust(db, s, msg, GustMethod::Asce);
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - VerifyRequiredData"),
                  QString::fromUtf8(e.what()));
@@ -114,7 +106,7 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
     TakeWindSpan(s);
     if (!Complete(s)) return WindOutcome::Incomplete;
     try {
-        const auto ce = LookupGust(db, s, msg, QStringLiteral("UBC"));
+        const auto ce = LookupGust(db, s, msg, GustMethod::Ubc);
         if (!ce) return WindOutcome::NoGust;
         s.PressureCoefficient = UbcPressureCoefficient(s.WindSpan * s.member.TributaryWidth);
         s.DeflectionPressure = *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;

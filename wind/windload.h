@@ -47,8 +47,4 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
 /// The UBC computation; it always derives the load.
 WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, WindBoxes& boxes);
 
-/// The code's computation by the upper-cased BuildingCode: "UBC", or "IBC", "BOCA", "SBCCI".
-bool IsAsceCode(const QString& buildingCode);
-bool IsUbcCode(const QString& buildingCode);
-
 }  // namespace plx

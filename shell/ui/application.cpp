@@ -307,7 +307,8 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         splash = std::make_unique<QSplashScreen>(SplashPicture(session.inst));
         splash->setObjectName(QStringLiteral("frmSplash"));
         splash->show();
-        app.processEvents();
+        // Painted now: the catalogue opens before the event loop runs.
+        splash->repaint();
         shown.start();
     }
     if (auto f = session.openCatalogue()) {
@@ -344,7 +345,6 @@ int RunWindow(QApplication& app, const CommandLine& cl) {
         }
         splash->close();
         splash.reset();
-        app.processEvents();
     }
     window.show();
     if (!cl.files.isEmpty()) presenter.OpenDesign(cl.files.join(QLatin1Char(' ')), false);

@@ -236,7 +236,6 @@ void MainWindow::installHooks() {
     h.chooseSavePath = [this](const QString& suggested) {
         return dialogs_.saveFile(this, jobDir(), kFilter, suggested);
     };
-    h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     CalculationObserver& o = p_.session.observer;
     o.searchStarted = [this] {
         searching_ = true;
@@ -252,7 +251,8 @@ void MainWindow::installHooks() {
     o.cancelled = [status = status_] { return status->cancelRequested(); };
     o.runInBackground = [](const std::function<void()>& job) {
         // The window keeps painting and the status window's Cancel keeps working while the
-        // search runs; the status window is modal, so nothing else can change the design.
+        // search runs; the status window is modal to the main window, so nothing there can
+        // change the design, while the program's other windows stay in use.
         QEventLoop loop;
         std::unique_ptr<QThread> worker(QThread::create(job));
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit,

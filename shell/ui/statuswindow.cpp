@@ -14,7 +14,9 @@ StatusWindow::StatusWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setObjectName(QStringLiteral("frmStatus"));
     setWindowTitle(QStringLiteral("Calculations Status"));
-    setWindowModality(Qt::ApplicationModal);
+    // Modal to the main window only: no design input and no second Calculate while the search
+    // runs, while the program's other windows (the user guide, a report preview) stay in use.
+    setWindowModality(Qt::WindowModal);
     auto* text = new QLabel(QStringLiteral(
         "Corvane Pillarix is performing the calculation you requested.  Depending on the number "
         "of scenarios you have chosen, it could take a few seconds.  Please wait..."));

@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "engine/checktable.h"
+#include "engine/solutiongrid.h"
 
 namespace plx {
 
@@ -68,10 +69,10 @@ QVariant SolutionGridLook::data(const QModelIndex& index, int role) const {
             return index.column() == 1 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                        : QVariant(Qt::AlignCenter);
         case Qt::ForegroundRole: {
-            const QString text = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
-            if (index.column() >= 2 && text == QLatin1String("X")) return QBrush(QColor(192, 0, 0));
-            if (index.column() >= 2 && text == QLatin1String("NA"))
-                return QBrush(QColor(128, 128, 128));
+            const QString code =
+                QIdentityProxyModel::data(index, SolutionGrid::kCodeRole).toString();
+            if (code == QLatin1String("X")) return QBrush(QColor(192, 0, 0));
+            if (code == QLatin1String("NA")) return QBrush(QColor(128, 128, 128));
             return {};
         }
         default:

@@ -71,7 +71,21 @@ TEST(CodeKind, ReadOnceInAnyLetterCase) {
         {"IBC", CodeKind::Ibc},   {"ubc", CodeKind::Ubc},     {"Wisconsin", CodeKind::Wisconsin},
         {"BOCA", CodeKind::Boca}, {"sbcci", CodeKind::Sbcci}, {"UBC ", CodeKind::Other},
         {"", CodeKind::Other},    {"NBC", CodeKind::Other}};
-    for (const auto& c : cases) EXPECT_EQ(CodeKindOf(c.text), c.kind) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CodeKindOf(c.text), c.kind) << c.text;
+        // A stored name keeps its spelling for the file and the texts shown.
+        const CodeChoice stored = CodeChoice::FromText(c.text);
+        EXPECT_EQ(stored.kind(), c.kind) << c.text;
+        EXPECT_EQ(stored.text(), QString::fromLatin1(c.text));
+    }
     EXPECT_TRUE(IsAsce(CodeKind::Sbcci));
     EXPECT_FALSE(IsAsce(CodeKind::Ubc));
+    // The building-code tab's choices carry their own names, and read back as themselves.
+    for (CodeKind k :
+         {CodeKind::Ibc, CodeKind::Boca, CodeKind::Sbcci, CodeKind::Ubc, CodeKind::Wisconsin}) {
+        EXPECT_EQ(CodeChoice::Of(k).kind(), k);
+        EXPECT_EQ(CodeChoice::FromText(CodeChoice::Of(k).text()), CodeChoice::Of(k));
+    }
+    EXPECT_EQ(CodeChoice::Of(CodeKind::Wisconsin).text(), "Wisconsin");
+    EXPECT_EQ(CodeChoice::Of(CodeKind::Other), CodeChoice());
 }

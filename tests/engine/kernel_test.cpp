@@ -5,50 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "design/designstate.h"
+#include "designfixture.h"
 
 using namespace plx;
 
 namespace {
 
+// The plank values differ from the edgewise ones, so the square-section rule shows.
 ProductSpec Lvl() {
-    ProductSpec p;
-    p.ProductTypeID = 1;
-    p.ProductType = QStringLiteral("2.0E LVL");
-    p.ShearModElas = 125000;
-    p.ModElas = 2000000;
-    p.FlexStress = 2900;
+    ProductSpec p = plxtest::SampleLvl();
     p.PlankFlexStress = 2600;
-    p.CompPerpPar = 750;
     p.PlankCompPerp = 480;
-    p.CompPar = 3200;
-    p.HorizShr = 285;
     p.PlankHorizShr = 290;
-    p.SizeFact = 0.136;
-    p.Orientation = QStringLiteral("EDGE");
     return p;
 }
 
 DesignState Stud() {
     DesignState s;
-    s.BeamStabilityFactor = s.CurvatureFactor = s.FlatUseFactor = s.FormFactor = 1;
-    s.TemperatureFactor = s.VolumeFactor = s.WetServiceFactor = 1;
-    s.KCE = 0.418;
-    s.KF = 1;
-    s.C = 0.9;
-    s.ColumnDeflectionLimit = 360;
-    s.StudDeflectionLimit = 180;
-    s.ColumnDeflectionStatic = s.StudDeflectionStatic = 2;
-    s.PlateValue = 435;
-    s.BendingDurationFactor = s.CompressionDurationFactor = 1.6;
-    s.BuildingCode = QStringLiteral("IBC");
-    s.member.MemberType = MemberKind::Stud;
-    s.member.Height = s.member.Span = 14;
-    s.member.TributaryWidth = 16.0 / 12.0;
-    s.member.AxialLoad = s.member.VerticalLoad = 4000;
-    s.UnbracedLengthWidth = 4;
-    s.UnbracedLengthDepth = 14;
-    s.WindLoad = 40;
-    s.DeflectionPressure = 28;
+    plxtest::MakeSampleStud(s);
     return s;
 }
 
@@ -114,4 +88,48 @@ TEST(Kernel, MessagesComeBackAsDiagnosticsInTheirOrder) {
               "Some information is missing or invalid.  Please re-enter your selections.");
     EXPECT_FALSE(r.rows[0].computed);
     EXPECT_EQ(r.rows[0].cells(), QStringList({"Bending", "", "", "", "Failed"}));
+}
+
+// The named values are this run's: what a check did not reach is unknown, even where the
+// checks after it went on with the values an earlier run left.
+TEST(Kernel, DetailsHoldOnlyWhatThisRunComputed) {
+    DesignState column = Stud();
+    column.member.MemberType = MemberKind::Column;
+    DesignState header = Stud();
+    header.member.MemberType = MemberKind::Header;
+    header.member.Span = 12;
+    header.WindLoadPLF = 181;
+    header.HeaderDeflectionLimit = 240;
+    header.HeaderDeflectionStatic = 1;
+    const struct {
+        const char* name;
+        const DesignState& s;
+        const QList<Detail>& listed;
+        QList<Detail> unknownWithoutPlies, knownWithoutPlies;
+    } cases[] = {
+        {"column",
+         column,
+         MemberDetails(),
+         {Detail::b, Detail::M, Detail::delta, Detail::fv, Detail::lambda_b},
+         {Detail::w_deflection, Detail::V, Detail::Fc_star}},
+        {"header",
+         header,
+         HeaderDetails(),
+         {Detail::RB, Detail::FbE, Detail::CL, Detail::biaxial, Detail::dv},
+         {Detail::b, Detail::lu, Detail::le}},  // b = 0 is what this run computed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult full = Check(c.s, BuildSection(Lvl(), 1.75, 2, 9.25));
+        for (const Detail d : c.listed) EXPECT_TRUE(full.values.details.has(d)) << DetailName(d);
+        EXPECT_EQ(full.values.details.get(Detail::d), 9.25);
+
+        const CheckResult stopped =
+            Check(c.s, BuildSection(Lvl(), 1.75, 0, 9.25), true, full.values);
+        EXPECT_FALSE(stopped.passed);
+        for (const Detail d : c.unknownWithoutPlies)
+            EXPECT_FALSE(stopped.values.details.has(d)) << DetailName(d);
+        for (const Detail d : c.knownWithoutPlies)
+            EXPECT_TRUE(stopped.values.details.has(d)) << DetailName(d);
+    }
 }

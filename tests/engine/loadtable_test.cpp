@@ -19,7 +19,7 @@ class LoadTables : public ::testing::Test {
     void SetUp() override {
         db = copy.open();
         LoadConstants(*db, s);
-        s.BuildingCode = QStringLiteral("IBC");
+        s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
         s.member.TributaryWidth = 2;
         s.UnbracedLengthWidth = 8;
         s.CompressionDurationFactor = s.BendingDurationFactor = 1.6;

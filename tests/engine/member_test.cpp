@@ -9,6 +9,7 @@
 #include "checkadapter.h"
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "designfixture.h"
 #include "engine/checktable.h"
 #include "engine/membercheck.h"
 #include "support/testsupport.h"
@@ -42,32 +43,8 @@ const QString kPlateText = QStringLiteral(
 // Constants as the sample catalogue holds them, and its one product (a 2.0E LVL, edgewise).
 TestDesign Base() {
     TestDesign s;
-    s.BeamStabilityFactor = s.CurvatureFactor = s.FlatUseFactor = s.FormFactor = 1;
-    s.TemperatureFactor = s.VolumeFactor = s.WetServiceFactor = 1;
-    s.KCE = 0.418;
-    s.KF = 1;
-    s.C = 0.9;
-    s.ColumnDeflectionLimit = 180;
-    s.ColumnDeflectionStatic = 2;
-    s.StudDeflectionLimit = 180;
-    s.StudDeflectionStatic = 2;
-    s.PlateValue = 435;
-    s.BendingDurationFactor = 1.6;
-    s.CompressionDurationFactor = 1.6;
-    s.BuildingCode = QStringLiteral("IBC");
-
-    ProductSpec& p = s.product;
-    p.ProductTypeID = 1;
-    p.ProductType = QStringLiteral("2.0E LVL");
-    p.ShearModElas = 125000;
-    p.ModElas = 2000000;
-    p.FlexStress = 2900;
-    p.CompPerpPar = 750;
-    p.CompPerpPerp = 480;
-    p.CompPar = 3200;
-    p.HorizShr = 285;
-    p.SizeFact = 0.136;
-    p.Orientation = QStringLiteral("EDGE");
+    plxtest::SampleConstants(s);
+    s.product = plxtest::SampleLvl();
     return s;
 }
 
@@ -88,21 +65,9 @@ TestDesign Column() {
     return s;
 }
 
-// A 14 ft stud, one 1.75" x 7.25" ply at 16" spacing, 40 psf, 4000 lbs axial.
 TestDesign Stud() {
-    TestDesign s = Base();
-    s.member.MemberType = plx::MemberKind::Stud;
-    s.member.Height = s.member.Span = 14;
-    s.member.TributaryWidth = 16.0 / 12.0;
-    s.member.AxialLoad = s.member.VerticalLoad = 4000;
-    s.member.Width = 1.75;
-    s.member.Plies = 1;
-    s.member.Depth = 7.25;
-    s.UnbracedLengthWidth = 4;
-    s.UnbracedLengthDepth = 14;
-    s.WindLoad = 40;
-    s.DeflectionPressure = 28;
-    s.ColumnDeflectionLimit = 360;  // the column ratio; a stud check must replace it
+    TestDesign s;
+    plxtest::MakeSampleStud(s);
     return s;
 }
 
@@ -447,14 +412,14 @@ TEST(MemberCheck, ZeroWindGivesSpanRatio999) {
 TEST(MemberCheck, UbcDeflectionUsesFullWindLoad) {
     // Column: with UBC wD = w = 20 lb/in instead of 14: D = 0.6173816 in.
     TestDesign ubc = Column();
-    ubc.BuildingCode = QStringLiteral("UBC");
+    ubc.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ubc);
     Checked a(ubc);
     EXPECT_EQ(a.table.cell(1, 2), "0.62");
     EXPECT_EQ(a.table.cell(1, 4), "L/389");  // 240 / 0.6173816 = 388.75
 
     for (const char* code : {"IBC", "BOCA", "UBC97"}) {
         TestDesign s = Column();
-        s.BuildingCode = QString::fromLatin1(code);
+        s.BuildingCode = plx::CodeChoice::FromText(QString::fromLatin1(code));
         Checked b(s);
         EXPECT_EQ(b.table.cell(1, 2), "0.43") << code;
     }

@@ -14,6 +14,7 @@
 #include "checkadapter.h"
 #include "design/designstate.h"
 #include "design/messages.h"
+#include "designfixture.h"
 #include "engine/checktable.h"
 #include "engine/headercheck.h"
 #include "engine/membercheck.h"
@@ -55,19 +56,12 @@ Design Random(std::mt19937& rng) {
     };
     Design d;
     DesignState& s = d.s;
-    s.BeamStabilityFactor = s.CurvatureFactor = s.FlatUseFactor = s.FormFactor = 1;
-    s.TemperatureFactor = s.VolumeFactor = s.WetServiceFactor = 1;
-    s.KCE = 0.418;
-    s.KF = 1;
-    s.C = 0.9;
+    plxtest::SampleConstants(s);
     s.ColumnDeflectionLimit = 240;
-    s.ColumnDeflectionStatic = 2;
-    s.StudDeflectionLimit = 180;
-    s.StudDeflectionStatic = 2;
     s.HeaderDeflectionLimit = 240;
     s.HeaderDeflectionStatic = 0.75;
-    s.PlateValue = 435;
-    s.BuildingCode = std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? "UBC" : "IBC";
+    s.BuildingCode = CodeChoice::Of(
+        std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? CodeKind::Ubc : CodeKind::Ibc);
     s.BendingDurationFactor = pick(kFactors);
     s.CompressionDurationFactor = pick(kFactors);
 

@@ -110,6 +110,18 @@ TEST_F(Search, GridShowsCostFailureAndNotOfferedAndRechecksTheCheapest) {
     EXPECT_EQ(gridRow(0), (QStringList{"2.5\" Strong (Plies: 1)", "1,234.50", "2,469.00"}));
     EXPECT_EQ(gridRow(1), (QStringList{"2.5\" Strong (Plies: 2)", "2,469.00", "4,938.00"}));
     EXPECT_EQ(gridRow(2), (QStringList{"2.5\" Weak (Plies: 1)", "X", "X"}));
+    // A cell names its combination as data; the description and id columns name none.
+    const auto cell = grid.combination(1, 3);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(cell->productId, 1);
+    EXPECT_EQ(cell->width, 2.5);
+    EXPECT_EQ(cell->plies, 2);
+    EXPECT_EQ(cell->depth, 8);
+    EXPECT_EQ(grid.cellOf(*cell), std::make_pair(1, 3));
+    EXPECT_FALSE(grid.combination(1, 1).has_value());
+    EXPECT_FALSE(grid.combination(4, 2).has_value());
+    EXPECT_EQ(grid.index(2, 2).data(SolutionGrid::kCodeRole).toString(), "X");
+    EXPECT_EQ(grid.index(0, 2).data(SolutionGrid::kCodeRole).toString(), "Y");
 
     EXPECT_EQ(s.CheckOutcome, plx::Outcome::Pass);
     EXPECT_EQ(table.caption(), "Structural Check (2.5\" x 4\" Strong (Plies: 1))");

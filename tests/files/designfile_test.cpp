@@ -58,7 +58,7 @@ DesignState ColumnIbc() {
     s.WindLoad = 24.6;
     s.WindLoadPLF = 98.4;
     s.DeflectionPressure = 17.22;
-    s.BuildingCode = QStringLiteral("IBC");
+    s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
     s.wind.MeanRoofHght = QStringLiteral("25");
     s.wind.WindSpeedText = QStringLiteral("90 Mph");
     s.BasicWindSpeed = 90;
@@ -85,7 +85,7 @@ DesignState StudWisconsin() {
     s.UnbracedLengthWidth = 0;
     s.UnbracedLengthDepth = 16;
     s.BendingDurationFactor = 1.15;
-    s.BuildingCode = QStringLiteral("Wisconsin");
+    s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Wisconsin);
     s.WindLoad = 20;
     s.WindLoadPLF = 26.6666666666667;
     s.DeflectionPressure = 14;
@@ -225,7 +225,7 @@ TEST(DesignFileText, BlocksDecideTheLineCount) {
         SCOPED_TRACE(c.name);
         DesignState s = ColumnIbc();
         DesignFileExtras x;
-        s.BuildingCode = c.code;
+        s.BuildingCode = plx::CodeChoice::FromText(c.code);
         if (c.hardware) AddHardware(s, x);
         const QByteArray bytes = plx::DesignFileText(s, x);
         const QList<QByteArray> lines = Lines(s, x);
@@ -320,7 +320,7 @@ TEST_F(DesignFile, RoundTripsEveryKindOfDesign) {
             EXPECT_EQ(back.SHWNailing, QStringLiteral("old nailing"));
             EXPECT_EQ(back.SHWQty, 9);
         }
-        if (c.state.BuildingCode == QLatin1String("Wisconsin")) {
+        if (c.state.BuildingCode.text() == QLatin1String("Wisconsin")) {
             // the wind block is not in the file: what was held stays
             EXPECT_EQ(back.wind.WindSpeedText, QStringLiteral("110 Mph"));
             EXPECT_EQ(back.BasicWindSpeed, 110);
@@ -414,12 +414,12 @@ TEST_F(DesignFile, WisconsinInAnyCaseSkipsTheWindBlockOnReading) {
     for (const char* code : {"WISCONSIN", "wisconsin", "Wisconsin"}) {
         SCOPED_TRACE(code);
         DesignState s = StudWisconsin();
-        s.BuildingCode = QString::fromLatin1(code);
+        s.BuildingCode = plx::CodeChoice::FromText(QString::fromLatin1(code));
         ASSERT_TRUE(plx::WriteDesignFile(path(), s, {}, nullptr));
         DesignState back = Sentinels();
         DesignFileExtras xb;
         ASSERT_EQ(read(path(), back, xb), QString());
-        EXPECT_EQ(back.BuildingCode, QString::fromLatin1(code));
+        EXPECT_EQ(back.BuildingCode.text(), QString::fromLatin1(code));
         EXPECT_EQ(back.DeflectionPressure, 14);
         EXPECT_EQ(back.NailQTY, 4);
         EXPECT_EQ(back.wind.WindSpeedText, QStringLiteral("110 Mph"));

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +39,19 @@ QStringList Row(const QAbstractItemModel* m, int row) {
     for (int c = 0; c < m->columnCount(); ++c) cells << m->index(row, c).data().toString();
     return cells;
 }
+
+/// Counts the key presses any widget of `top` receives while it lives.
+struct KeysTo : QObject {
+    explicit KeysTo(QWidget* top) : top_(top) { qApp->installEventFilter(this); }
+    ~KeysTo() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::KeyPress && w && (w == top_ || top_->isAncestorOf(w))) ++count;
+        return false;
+    }
+    QWidget* top_;
+    int count = 0;
+};
 
 }  // namespace
 
@@ -96,6 +110,8 @@ TEST_F(MainWindowTest, SingleCombinationIsCheckedAndFailedRowsStandOut) {
     EXPECT_EQ(m->rowCount(), 0);
 }
 
+// Which list is named in which order is the presenter's test; here the toolbar and a tick
+// reach it.
 TEST_F(MainWindowTest, MissingSelectionsAreNamedInOrder) {
     fillColumnAndEnterCalculations();
     struct Step {
@@ -104,9 +120,7 @@ TEST_F(MainWindowTest, MissingSelectionsAreNamedInOrder) {
         const char* value;
         const char* missing;
     } steps[] = {{nullptr, 0, nullptr, "Product Type is MISSING."},
-                 {"lstProducts", 2, "2.0E LVL", "Width is MISSING."},
-                 {"lstWidth", 1, "1.75", "Plies is MISSING."},
-                 {"lstPlies", 1, "2", "Depth is MISSING."}};
+                 {"lstProducts", 2, "2.0E LVL", "Width is MISSING."}};
     for (const Step& s : steps) {
         if (s.list) tick(s.list, rowOf(s.list, s.column, s.value));
         msg.clear();
@@ -305,15 +319,38 @@ TEST_F(MainWindowTest, OpenedDesignChecksAsTheCommandLineDoes) {
     EXPECT_EQ(shown, cliMessages);
 }
 
-TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfIt) {
+TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfItWhileOtherWindowsTakeTyping) {
     fillColumnAndEnterCalculations();
+    // A window of the program beside the main one (as the user guide is): the status window is
+    // modal to the main window only, so typing there goes on while the search runs.
+    QLineEdit other;
+    other.setObjectName(QStringLiteral("txtOther"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.setFocus();
     auto progress = presenter->session.observer.searchProgress;
     std::atomic<bool> clicked{false};
-    presenter->session.observer.searchProgress = [&](int done, int total) {
-        progress(done, total);
+    std::atomic<int> heldAt{0}, total{0};
+    QString typed;
+    int keysToMain = -1;
+    presenter->session.observer.searchProgress = [&](int done, int all) {
+        progress(done, all);
         if (clicked.exchange(true)) return;
-        // Cancel pressed on the status window while the worker waits: the window's thread
-        // answers the click during the search.
+        heldAt = done;
+        total = all;
+        // Keys typed into the other window and Cancel pressed on the status window while the
+        // worker waits: the window's thread answers both during the search.
+        QMetaObject::invokeMethod(
+            &other,
+            [&] {
+                for (char c : {'4', '2'}) QTest::keyClick(other.windowHandle(), c);
+                typed = other.text();
+                // The main window takes no key meanwhile: nothing may change the design.
+                KeysTo intoMain(window.get());
+                QTest::keyClick(window->windowHandle(), 'x');
+                keysToMain = intoMain.count;
+            },
+            Qt::QueuedConnection);
         auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
         auto* cancel = status->findChild<QPushButton*>("cmdCancel");
         QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection);
@@ -325,6 +362,9 @@ TEST_F(MainWindowTest, CancelStopsASearchAndShowsNothingOfIt) {
     tick("lstDepth", 0);
     trigger("actCalculate");
     EXPECT_TRUE(clicked.load());
+    EXPECT_LT(heldAt.load(), total.load()) << "the search was stopped before its end";
+    EXPECT_EQ(typed, "42");
+    EXPECT_EQ(keysToMain, 0);
     auto* status = window->findChild<plx::StatusWindow*>("frmStatus");
     EXPECT_TRUE(status->cancelRequested());
     EXPECT_FALSE(status->isVisible());

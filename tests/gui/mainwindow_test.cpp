@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, WisconsinOpensTheMemberTabAnIbcDialogLeftUnansweredDoesNo
     EXPECT_EQ(box("txtWLpsf")->text(), "20");
     EXPECT_TRUE(box("txtColHeight")->hasFocus());
     EXPECT_FALSE(find<QPushButton>("cmdBCInfo")->isEnabled());
-    EXPECT_EQ(session.state.BuildingCode, "Wisconsin");
+    EXPECT_EQ(session.state.BuildingCode.text(), "Wisconsin");
 
     // Back on the building-code tab the codes are offered afresh.
     tabs->setCurrentIndex(0);
@@ -210,32 +210,22 @@ TEST_F(MainWindowTest, FilledInputsOpenTheCalculationsTabAndEmptyingOneClosesIt)
     EXPECT_TRUE(find<QAction>("actCalculate")->isEnabled());
 }
 
+// Both limits and their texts are the presenter's test; here the keys, the boxes and the tab.
 TEST_F(MainWindowTest, WindLoadOutsideItsRangeSendsBackToTheMemberTab) {
     fillColumnAndEnterCalculations();
     auto* tabs = find<QTabWidget>("SSTab1");
-    const struct {
-        const char* typed;
-        const char* text;
-        const char* reset;
-    } cases[] = {
-        {"3", "The minimum wind load (psf) is 5 psf.  Resetting value to minimum allowed.", "5"},
-        {"120", "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed.",
-         "114"},
-    };
-    for (const auto& c : cases) {
-        tabs->setCurrentIndex(1);
-        msg.clear();
-        typeInto("txtWLpsf", c.typed);
-        EXPECT_EQ(session.state.WindLoadOverridden, -1) << "a key in the psf box overrides";
-        EXPECT_EQ(box("txtWLplf")->text(), QString::number(std::stod(c.typed) * 4));
-        tabs->setCurrentIndex(2);
-        ASSERT_EQ(msg.shown.size(), 1) << c.typed;
-        EXPECT_EQ(msg.shown[0].title, "Error");
-        EXPECT_EQ(msg.shown[0].text, c.text);
-        EXPECT_EQ(tabs->currentIndex(), 1) << c.typed;
-        EXPECT_EQ(box("txtWLpsf")->text(), c.reset);
-        EXPECT_FALSE(find<QAction>("actCalculate")->isEnabled());
-    }
+    tabs->setCurrentIndex(1);
+    msg.clear();
+    typeInto("txtWLpsf", "120");
+    EXPECT_EQ(session.state.WindLoadOverridden, -1) << "a key in the psf box overrides";
+    EXPECT_EQ(box("txtWLplf")->text(), "480");
+    tabs->setCurrentIndex(2);
+    ASSERT_EQ(msg.shown.size(), 1);
+    EXPECT_EQ(msg.shown[0].text,
+              "The maximum wind load (psf) is 114 psf.  Resetting value to maximum allowed.");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(box("txtWLpsf")->text(), "114");
+    EXPECT_FALSE(find<QAction>("actCalculate")->isEnabled());
 }
 
 TEST_F(MainWindowTest, MemberTypeSwitchChangesCaptionsAndUnbracedBoxes) {

@@ -1,5 +1,6 @@
 // Print from the main window: the report dialog frmPrintInfo, the preview frmPreview with
 // paging, zoom and "Save as PDF…", and printing without a printer.
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/checktable.h"
@@ -59,12 +61,19 @@ TEST(PrintInfoDialogTest, TextsLimitsRememberingAndVerdict) {
         QTest::keyClicks(mem, QString(80, QLatin1Char('m')));
         EXPECT_EQ(mem->text().size(), 70);
         proj->setPlainText("Line 1\nLine 2\nLine 3");
+        auto* details = d.findChild<QCheckBox*>("chkDetails");
+        ASSERT_TRUE(details);
+        EXPECT_EQ(details->text(), "Include calculation details");
+        EXPECT_FALSE(details->isChecked());
+        details->click();
         ClickWhenShown("cmdPrintPreview");
         EXPECT_EQ(d.exec(), QDialog::Accepted);
         EXPECT_EQ(p.choice, plx::PrintInfoPresenter::Choice::Preview);
         EXPECT_EQ(s.CheckOutcome, plx::Outcome::Pass);
         EXPECT_EQ(remembered.MemberInfo, QString(70, QLatin1Char('m')));
         EXPECT_EQ(remembered.ProjectInfo, "Line 1\nLine 2\nLine 3");
+        EXPECT_TRUE(remembered.Details);
+        EXPECT_TRUE(p.request().details);
     }
     // Cancel: what was typed is forgotten.
     {
@@ -72,9 +81,13 @@ TEST(PrintInfoDialogTest, TextsLimitsRememberingAndVerdict) {
         p.Load();
         plx::PrintInfoDialog d(p);
         d.findChild<QLineEdit*>("txtMemInfo")->setText("typed, then cancelled");
+        auto* details = d.findChild<QCheckBox*>("chkDetails");
+        EXPECT_TRUE(details->isChecked());  // remembered from the last report
+        details->click();
         ClickWhenShown("cmdCancel");
         EXPECT_EQ(d.exec(), QDialog::Rejected);
         EXPECT_EQ(remembered.MemberInfo, QString(70, QLatin1Char('m')));
+        EXPECT_TRUE(remembered.Details);
     }
 }
 
@@ -87,11 +100,11 @@ TEST(PrintInfoDialogTest, CaptionsAreNotClipped) {
     plx::PrintInfoPresenter p(remembered, s, checks, QStringLiteral("PASSED"));
     plx::PrintInfoDialog d(p);
     d.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     const QRect inside = d.rect();
     QList<QWidget*> parts;
     for (const char* name : {"Label1", "Label2", "Label3", "txtMemInfo", "txtProjInfo", "cmdPrint",
-                             "cmdPrintPreview", "cmdCancel"}) {
+                             "cmdPrintPreview", "cmdCancel", "chkDetails"}) {
         auto* w = d.findChild<QWidget*>(name);
         ASSERT_TRUE(w) << name;
         parts << w;

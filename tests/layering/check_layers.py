@@ -22,8 +22,12 @@ RANK = {folder: i for i, level in enumerate(LEVELS) for folder in level}
 # which reaches the database.
 ENGINE_CATALOGUE = {"catalogue/choices.h", "catalogue/snapshot.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-# The engine tells building codes apart by their kind, read from the text at the edges.
+# The engine and the wind computations tell building codes apart by their kind, read from the
+# text at the edges (the design file, the building-code tab). The gust lookup spells the
+# Gust_Values table's own keys ("ASCE", "UBC").
 CODE_TEXT = re.compile(r'"(?:UBC|IBC|BOCA|SBCCI|WISCONSIN)"', re.I)
+CODE_TEXT_FOLDERS = {"engine", "wind"}
+CODE_TEXT_ALLOWED = {"wind/gust.cpp"}
 
 
 def problems(root):
@@ -37,8 +41,9 @@ def problems(root):
         # The program's entry point starts the window.
         in_ui = rel.parts[:2] == ("shell", "ui") or rel.as_posix() == "shell/main.cpp"
         text = path.read_text(encoding="utf-8", errors="replace")
-        if top == "engine" and CODE_TEXT.search(text):
-            yield f"{rel}: engine/ compares a building code's text"
+        if (top in CODE_TEXT_FOLDERS and rel.as_posix() not in CODE_TEXT_ALLOWED
+                and CODE_TEXT.search(text)):
+            yield f"{rel}: {top}/ compares a building code's text"
         for header in INCLUDE.findall(text):
             parts = header.split("/")
             target = parts[0]
@@ -70,6 +75,8 @@ def self_test():
             "engine/h.cpp": '#include "catalogue/database.h"\n',  # the database: found
             "engine/c.cpp": '#include "wind/gust.h"\n',  # same level: found
             "engine/i.cpp": 'bool u = code == "UBC";\n',  # a code's text: found
+            "wind/j.cpp": 'bool w = code == "Wisconsin";\n',  # found
+            "wind/gust.cpp": 'QString key = "UBC";\n',  # the table's key: not found
             "shell/d.cpp": '#include "shell/ui/mainwindow.h"\n',  # window: found
             "shell/ui/e.cpp": '#include "shell/ui/f.h"\n#include "engine/b.h"\n',
             "updater/g.cpp": '#include "catalogue/database.h"\n',  # found
@@ -79,7 +86,7 @@ def self_test():
             (root / name).write_text(text)
         found = sorted(p.split(":")[0] for p in problems(root))
         want = ["engine/c.cpp", "engine/h.cpp", "engine/i.cpp", "shell/d.cpp", "units/a.h",
-                "updater/g.cpp"]
+                "updater/g.cpp", "wind/j.cpp"]
         if found != want:
             print(f"self test: found {found}, want {want}")
             return 1

@@ -17,7 +17,7 @@ DesignState Design(MemberKind kind, const QString& code, int plies) {
     DesignState s;
     s.member.MemberType = kind;
     s.member.Plies = static_cast<qint16>(plies);
-    s.BuildingCode = code;
+    s.BuildingCode = plx::CodeChoice::FromText(code);
     s.KCE = 0.418;
     s.C = 0.9;
     s.KF = 0.6;

@@ -101,7 +101,7 @@ TEST_F(ReportTest, SectionRules) {
           "This analysis is for a Stud member."},
          {}},
         {"Wisconsin prints no exposure line",
-         [](ReportTest& f) { f.s.BuildingCode = "Wisconsin"; },
+         [](ReportTest& f) { f.s.BuildingCode = plx::CodeChoice::FromText("Wisconsin"); },
          {"BUILDING CODE WISCONSIN", "WISCONSIN UNIFORM DWELLING CODE"},
          {"EXPOSURE TYPE"}},
         {"a failed connection test: no connection and no hardware lines",

@@ -52,7 +52,7 @@ class ReportTest : public ::testing::Test {
         s.KF = 1;
         s.C = 0.9;
         s.BuckleLengthCoef = 0.85;
-        s.BuildingCode = QStringLiteral("IBC");
+        s.BuildingCode = plx::CodeChoice::Of(plx::CodeKind::Ibc);
         s.wind.ExposureType = QStringLiteral("C");
         s.wind.MeanRoofHght = QStringLiteral("25.25");
         s.wind.WindSpeedText = QStringLiteral("90 Mph");

@@ -280,16 +280,28 @@ TEST_F(Presenter, MemberTypeSwitchSetsCaptionsAndUnbracedBoxes) {
     EXPECT_EQ(p->member.SetAxialLoadCompressionUnitsByMemberType("600"), "600 plf");
 }
 
-TEST_F(Presenter, CalculateNeedsATickInEveryList) {
-    p->calc.Calculate();
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_EQ(msg.shown[0].title, "Missing Data VerifyCalcInfo");
-    EXPECT_EQ(msg.shown[0].text, "Product Type is MISSING.");
-    EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
-    p->session.lists.tick(p->session.lists.products, 1, true);
-    msg.clear();
-    p->calc.Calculate();
-    EXPECT_EQ(lastText(), "Width is MISSING.");
+TEST_F(Presenter, CalculateNamesTheFirstListWithoutATick) {
+    SelectionLists& l = p->session.lists;
+    struct Step {
+        TickList* ticked;  // the list ticked before this Calculate
+        const char* missing;
+    } steps[] = {{nullptr, "Product Type is MISSING."},
+                 {&l.products, "Width is MISSING."},
+                 {&l.widths, "Plies is MISSING."},
+                 {&l.plies, "Depth is MISSING."}};
+    for (const Step& s : steps) {
+        if (s.ticked) {
+            ASSERT_GT(s.ticked->rowCount(), 1) << s.missing;
+            l.tick(*s.ticked, 1, true);
+        }
+        msg.clear();
+        p->calc.Calculate();
+        ASSERT_EQ(msg.shown.size(), 1) << s.missing;
+        EXPECT_EQ(msg.shown[0].title, "Missing Data VerifyCalcInfo");
+        EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(msg.shown[0].text, s.missing);
+        EXPECT_EQ(p->session.checkTable.rowCount(), 0);
+    }
 }
 
 TEST_F(Presenter, InvalidSingleCombinationCannotBePrinted) {

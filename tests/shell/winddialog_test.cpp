@@ -84,7 +84,7 @@ TEST_F(WindDialog, FreshIbcDesignReachesTheMemberTabWithTheDerivedLoad) {
     EXPECT_EQ(opened.frame3Caption, "Column Height:");
     EXPECT_TRUE(opened.picture.endsWith("UBC Diagram.bmp"));
     EXPECT_EQ(opened.tribWidths.size(), 8);
-    EXPECT_EQ(p->s.BuildingCode, "IBC");
+    EXPECT_EQ(p->s.BuildingCode.text(), "IBC");
     EXPECT_EQ(p->form.currentTab, kTabInformation);
     EXPECT_TRUE(p->form.tabEnabled[kTabInformation]);
     EXPECT_TRUE(p->code.form.cmdBCInfoEnabled);
@@ -417,7 +417,7 @@ TEST_F(WindDialog, PsfBoxRefusesTextsThatAreNoNumber) {
 
 TEST_F(WindDialog, ReturnToBuildingCodeInfoDoesNothingWithoutAWindCode) {
     for (const char* code : {"", "Wisconsin", "NBC"}) {
-        p->s.BuildingCode = code;
+        p->s.BuildingCode = plx::CodeChoice::FromText(code);
         p->code.ReturnToBuildingCodeInfo();
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -435,7 +435,8 @@ TEST_F(WindDialog, SavedDesignReopensWithEverySelection) {
     for (const auto& c : cases) {
         // A stud on 16" centres in exposure D under a 33' 6" roof.
         p->ChooseMemberType(MemberKind::Stud);
-        p->s.BuildingCode = c.kind == WindDialogKind::Ubc ? "UBC" : "IBC";
+        p->s.BuildingCode =
+            plx::CodeChoice::FromText(c.kind == WindDialogKind::Ubc ? "UBC" : "IBC");
         onDialog(c.dialog, [&c](WindDialogPresenter& d) {
             d.ChooseExposure("D");
             type(d, WindBox::Height, "33 6");
@@ -477,7 +478,7 @@ TEST_F(WindDialog, SavedDesignReopensWithEverySelection) {
 
 TEST_F(WindDialog, BocaAndSbcciUseTheIbcDialogUnderTheirOwnName) {
     for (const char* code : {"BOCA", "sbcci"}) {
-        p->s.BuildingCode = code;
+        p->s.BuildingCode = plx::CodeChoice::FromText(code);
         onDialog("frmASCE", [](WindDialogPresenter& d) {
             d.Finished();  // nothing filled in: answered Yes
         });

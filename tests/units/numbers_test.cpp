@@ -11,6 +11,7 @@
 
 #include "units/checkcell.h"
 #include "units/itemtext.h"
+#include "units/solutioncell.h"
 
 using namespace plx;
 
@@ -214,4 +215,22 @@ TEST(CheckCells, EachFormShowsItsNumberByItsRule) {
         {CheckCell::Inches(1.5, 2), "1.5\""},
     };
     for (const Case& c : cases) EXPECT_EQ(CellText(c.cell), c.text) << c.text;
+}
+
+TEST(SolutionCells, TheGridAndTheCaptionNameACombinationByTheirRules) {
+    const Money cost = Money::FromDouble(1234.5);
+    struct Case {
+        QString text;
+        const char* want;
+    } cases[] = {
+        {SolutionDescriptionText(1.75, "2.0E LVL", 2), "1.75\" 2.0E LVL (Plies: 2)"},
+        {SolutionDescriptionText(0.1 + 0.2, "Twin", 12), "0.3\" Twin (Plies: 12)"},
+        {SolutionCostText(true, cost, "Y"), "1,234.50"},
+        {SolutionCostText(true, Money{}, "Y"), "0.00"},  // a product without a price
+        {SolutionCostText(false, cost, "X"), "X"},
+        {SolutionCostText(false, Money{}, "NA"), "NA"},
+        {SolutionDepthCaption("9.25"), "9.25\""},
+        {CombinationText(1.75, 9.25, "2.0E LVL", 3), "1.75\" x 9.25\" 2.0E LVL (Plies: 3)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, QString::fromUtf8(c.want));
 }

@@ -17,22 +17,22 @@ TEST(LookupGust, AsceInterpolatesInsideItsRangeUbcTakesTheRangeValue) {
     s.wind.ExposureType = "C";
     RecordingMessages msg;
     struct Case {
-        const char* code;
+        GustMethod method;
         double height;
         double gust;
     } cases[] = {
-        {"ASCE", 30, 0.98},              // at the range's top: the value itself
-        {"ASCE", 25, 0.98 - 0.008 * 5},  // five feet below it
-        {"UBC", 22, 1.19},               // exposure compared without regard to case
+        {GustMethod::Asce, 30, 0.98},              // at the range's top: the value itself
+        {GustMethod::Asce, 25, 0.98 - 0.008 * 5},  // five feet below it
+        {GustMethod::Ubc, 22, 1.19},               // exposure compared without regard to case
     };
     for (const auto& c : cases) {
         s.RoofHeight = c.height;
-        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.code).value_or(-1), c.gust)
-            << c.code << " " << c.height;
+        EXPECT_DOUBLE_EQ(LookupGust(*db, s, msg, c.method).value_or(-1), c.gust)
+            << static_cast<int>(c.method) << " " << c.height;
     }
     EXPECT_TRUE(msg.shown.isEmpty());
     s.RoofHeight = 31;
-    EXPECT_FALSE(LookupGust(*db, s, msg, "ASCE").has_value());
+    EXPECT_FALSE(LookupGust(*db, s, msg, GustMethod::Asce).has_value());
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_EQ(msg.shown[0].title, "Error");
     EXPECT_EQ(msg.shown[0].text, "Gust COULD NOT be determined.");
