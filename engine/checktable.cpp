@@ -64,6 +64,7 @@ const QString& CheckTable::EmptyCaption() {
 }
 
 void CheckTable::clear() {
+    details_.clear();
     if (!results_.isEmpty()) {
         beginResetModel();
         styles_.clear();

@@ -130,6 +130,11 @@ TEST_F(Search, GridShowsCostFailureAndNotOfferedAndRechecksTheCheapest) {
     EXPECT_EQ(s.member.Width, 2.5);
     EXPECT_EQ(s.member.Depth, 4);
     EXPECT_EQ(s.member.Plies, 1);
+    // The re-check's values come with its table (the report's details read them), and go
+    // with its rows.
+    EXPECT_EQ(table.details().get(plx::Detail::d), 4);
+    table.clear();
+    EXPECT_TRUE(table.details().empty());
 
     // Every combination is stored, with "NA" only where the catalogue lacks the size.
     auto rows = db->query(
