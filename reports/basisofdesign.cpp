@@ -41,7 +41,7 @@ QStringList DesignWords(const DesignState& s) {
         default:
             break;
     }
-    const CodeKind code = CodeKindOf(s.BuildingCode.text().trimmed());
+    const CodeKind code = s.BuildingCode.kind();
     if (IsAsce(code))
         words << QStringLiteral("ibc");
     else if (code == CodeKind::Ubc)
