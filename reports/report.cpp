@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTimeZone>
 #include <cmath>
 #include <functional>
 
@@ -516,6 +517,13 @@ QString ReportFileBaseName(const QString& memberInfo, const QString& designPath)
 
 QString PrintedOnText(const QDateTime& t) {
     return QLocale::c().toString(t, QStringLiteral("MM/dd/yyyy hh:mm AP"));
+}
+
+QDateTime PrintTime() {
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok && seconds >= 0) return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    return QDateTime::currentDateTime();
 }
 
 }  // namespace plx

@@ -74,5 +74,8 @@ QString FormatPhone(const QString& text);
 QString ReportFileBaseName(const QString& memberInfo, const QString& designPath);
 /// "mm/dd/yyyy hh:mm AM" (12-hour clock).
 QString PrintedOnText(const QDateTime& t);
+/// The time a report or table is printed at: now, or (for output that must come out the same
+/// every time) the UTC time SOURCE_DATE_EPOCH gives in seconds.
+QDateTime PrintTime();
 
 }  // namespace plx

@@ -6,6 +6,7 @@
 #include "catalogue/loadtablesizes.h"
 #include "reports/basisofdesign.h"
 #include "reports/loadtablereport.h"
+#include "reports/report.h"
 #include "shell/config.h"
 #include "shell/session.h"
 #include "tables/loadtablefiles.h"
@@ -220,8 +221,8 @@ bool LoadTablePresenter::SavePdf(const QString& path) {
 }
 
 LoadTableSources LoadTablePresenter::PaperSources(Database& db) {
-    LoadTableSources src{kAppTitle + QLatin1Char(' ') + VersionString(),
-                         QDateTime::currentDateTime(), QFileInfo(db.path()).fileName()};
+    LoadTableSources src{kAppTitle + QLatin1Char(' ') + VersionString(), PrintTime(),
+                         QFileInfo(db.path()).fileName()};
     try {
         src.catalogue = CatalogueText(db);
     } catch (const std::exception&) {

@@ -14,7 +14,7 @@ Report DesignSession::ComposeReport(const ReportTexts& texts, const ReportReques
     src.basisFile = run.inst.dirFile(QStringLiteral("DOCDIR"), QStringLiteral("BasisOfDesign.txt"));
     src.appTitle = kAppTitle;
     src.version = run.inst.VersionString;
-    src.printedAt = QDateTime::currentDateTime();
+    src.printedAt = PrintTime();
     src.pageSize = pageSize;
     Report r = plx::ComposeReport(s, db, checkTable, texts, request, src);
     if (!r.missing.isEmpty())

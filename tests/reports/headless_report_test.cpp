@@ -66,7 +66,8 @@ TEST_F(HeadlessReport, GoldenTextsOfAColumnAStudAndAHeader) {
                          "--ini",          install.ini};
         if (c.details) args << "--details";
         if (c.details && name.endsWith("-ibc")) args << "--wind";
-        const Outcome r = Crv(args);
+        // A fixed print time: the header's right-aligned "AM" and "PM" differ in width.
+        const Outcome r = Crv(args, {"SOURCE_DATE_EPOCH=946684800"});
         ASSERT_NE(r.exitCode, 2) << r.err.toStdString();
         ASSERT_NE(r.exitCode, 3) << r.err.toStdString();
         EXPECT_TRUE(r.out.contains("Report: " + pdf));

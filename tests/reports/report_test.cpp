@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdlib>
 
 #include "reports/reportfixture.h"
 #include "support/qtprint.h"
@@ -302,6 +303,14 @@ TEST(ReportHelpers, NotePlaceholdersAndNailing) {
     db->exec("INSERT INTO User_Information (Contact, Phone) VALUES ('Pat', '6085550123')");
     EXPECT_EQ(GetOperatorInfo(*db), "Pat\n\n\n,  \nPhone: (608)555-0123\nFax: \n");
     EXPECT_EQ(PrintedOnText(QDateTime(QDate(2026, 12, 1), QTime(0, 5))), "12/01/2026 12:05 AM");
+    // A reproducible print time in UTC; anything but a count of seconds means now.
+    qputenv("SOURCE_DATE_EPOCH", "946684800");
+    EXPECT_EQ(PrintedOnText(PrintTime()), "01/01/2000 12:00 AM");
+    for (const char* notSeconds : {"", "soon", "-5"}) {
+        qputenv("SOURCE_DATE_EPOCH", notSeconds);
+        EXPECT_LE(std::llabs(PrintTime().secsTo(QDateTime::currentDateTime())), 60) << notSeconds;
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(PageLayoutTest, TextFlowsOntoNewPagesWithHeaderAndFooterOnEach) {
