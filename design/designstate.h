@@ -120,6 +120,9 @@ struct WindData {
 struct WindDerivation {
     bool made = false;
     bool ubc = false;
+    // As derived: the wind dialog resets its working values when it opens again.
+    QString exposure;
+    double roofHeight = 0;           // ft
     double coefficient = 0;          // Kz (ASCE 7) or Ce (UBC)
     double area = 0;                 // sq ft: effective wind area, or the UBC tributary area
     double pressureCoefficient = 0;  // GCp or Cq

@@ -125,8 +125,8 @@ bool CheckBiAxial(DesignState& s, CheckWorking& work, CheckRows& rows, Messages&
 
         // fb2 = ((WindLoadPLF × L² / 8) × 72) / (d × b²)
         const double fb2 = cm::Div(s.WindLoadPLF * cm::Pow(L, 2) / 8 * 72, d * cm::Pow(b, 2));
-        // Fb2' = ((1.6 × PlankFlexStress) × (12 / b)^PlankSizeFact) × 1
         n.set(Detail::fb2, fb2);
+        // Fb2' = ((1.6 × PlankFlexStress) × (12 / b)^PlankSizeFact) × 1
         const double Fb2p =
             1.6 * s.product.PlankFlexStress * cm::Pow(cm::Div(12, b), s.product.PlankSizeFact) * 1;
         n.set(Detail::Fb2_prime, Fb2p);

@@ -1,7 +1,7 @@
 #pragma once
 /// Design checks of a header (member type "H"): bi-axial bending, vertical and lateral
-/// deflection, shear, bearing length and maximum unbraced length. Every check appends its rows
-/// to the results table on every call, also during a search.
+/// deflection, shear, bearing length and maximum unbraced length. A check appends its rows
+/// when `showRows` is on; the row of a check that stopped is appended always.
 
 #include "design/designstate.h"
 #include "design/messages.h"

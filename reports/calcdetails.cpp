@@ -343,14 +343,15 @@ QStringList WindLines(const DesignState& s) {
         return l;
     }
     const QString n = QStringLiteral(" x ");
+    // What both methods start from.
+    const QString site = QStringLiteral("-Code ") + code + QStringLiteral(", exposure ") +
+                         w.exposure + QStringLiteral(", mean roof height ") +
+                         DetailNumber(w.roofHeight) + QStringLiteral(" ft: ");
     if (w.ubc) {
-        l << QStringLiteral("-Code ") + code + QStringLiteral(", exposure ") +
-                 s.wind.ExposureType.trimmed() + QStringLiteral(", mean roof height ") +
-                 DetailNumber(s.RoofHeight) + QStringLiteral(" ft: Ce = ") +
-                 DetailNumber(w.coefficient) + QStringLiteral("; tributary area ") +
-                 DetailNumber(w.area) + QStringLiteral(" sq ft: Cq = ") +
-                 DetailNumber(w.pressureCoefficient) + QStringLiteral("; qs = ") +
-                 DetailNumber(w.speed) + QStringLiteral(" psf; Iw = ") +
+        l << site + QStringLiteral("Ce = ") + DetailNumber(w.coefficient) +
+                 QStringLiteral("; tributary area ") + DetailNumber(w.area) +
+                 QStringLiteral(" sq ft: Cq = ") + DetailNumber(w.pressureCoefficient) +
+                 QStringLiteral("; qs = ") + DetailNumber(w.speed) + QStringLiteral(" psf; Iw = ") +
                  DetailNumber(w.importance) + QLatin1Char('.');
         l << QStringLiteral("-P = Ce Cq qs Iw = ") + DetailNumber(w.coefficient) + n +
                  DetailNumber(w.pressureCoefficient) + n + DetailNumber(w.speed) + n +
@@ -361,14 +362,11 @@ QStringList WindLines(const DesignState& s) {
                  DetailNumber(w.deflectionPressure) + QStringLiteral(" psf.");
         return l;
     }
-    l << QStringLiteral("-Code ") + code + QStringLiteral(", exposure ") +
-             s.wind.ExposureType.trimmed() + QStringLiteral(", mean roof height ") +
-             DetailNumber(s.RoofHeight) + QStringLiteral(" ft: Kz = ") +
-             DetailNumber(w.coefficient) + QStringLiteral("; effective wind area ") +
-             DetailNumber(w.area) + QStringLiteral(" sq ft: GCp = ") +
-             DetailNumber(w.pressureCoefficient) + QStringLiteral("; importance I = ") +
-             DetailNumber(w.importance) + QStringLiteral("; wind speed V = ") +
-             DetailNumber(w.speed) + QStringLiteral(" mph.");
+    l << site + QStringLiteral("Kz = ") + DetailNumber(w.coefficient) +
+             QStringLiteral("; effective wind area ") + DetailNumber(w.area) +
+             QStringLiteral(" sq ft: GCp = ") + DetailNumber(w.pressureCoefficient) +
+             QStringLiteral("; importance I = ") + DetailNumber(w.importance) +
+             QStringLiteral("; wind speed V = ") + DetailNumber(w.speed) + QStringLiteral(" mph.");
     l << QStringLiteral(
              "-p = |0.00256 Kd Kzt Kz V\u00B2 I (GCp - 0.18)| with Kd = 0.85, Kzt = 1: ") +
              DetailNumber(w.pressure) + QStringLiteral(" psf, rounded to ") + DetailNumber(w.load) +
@@ -415,10 +413,6 @@ QStringList ConnectionLines(const DesignState& s, const QString& result) {
     return l;
 }
 
-QString BlockHeading(const CheckRowResult& row) {
-    return row.name;
-}
-
 }  // namespace
 
 QList<DetailBlock> CalculationDetails(const DesignState& s, const CheckTable& checks,
@@ -432,7 +426,7 @@ QList<DetailBlock> CalculationDetails(const DesignState& s, const CheckTable& ch
                                        "one combination; calculate it to see its details.")}});
     } else {
         for (const CheckRowResult& row : checks.results())
-            if (row.kind != CheckKind::Other) blocks.append({BlockHeading(row), w.block(row)});
+            if (row.kind != CheckKind::Other) blocks.append({row.name, w.block(row)});
     }
     blocks.append({QStringLiteral("Wind load"), WindLines(s)});
     blocks.append({QStringLiteral("End connection"), ConnectionLines(s, connectionResult)});

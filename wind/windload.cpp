@@ -93,7 +93,9 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
         const double p = std::fabs(0.00256 * kd * kzt * *kz * v * v * i * (gcp - 0.18));
         s.WindLoad = RoundHalfEven(p, 1);
         pressureCalcNeeded = false;
-        s.windDerivation = {true, false, *kz, area, gcp, i, v, p, s.WindLoad, 0};
+        s.windDerivation = {
+            true,       false, s.wind.ExposureType.trimmed(), s.RoofHeight, *kz, area, gcp, i, v, p,
+            s.WindLoad, 0};
     } else {
         s.windDerivation = {};  // the load kept is a typed one
     }
@@ -114,6 +116,8 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
         s.WindLoad = RoundHalfEven(p, 1);
         s.windDerivation = {true,
                             true,
+                            s.wind.ExposureType.trimmed(),
+                            s.RoofHeight,
                             *ce,
                             s.WindSpan * s.member.TributaryWidth,
                             s.PressureCoefficient,

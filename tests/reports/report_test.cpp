@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
+#include "reports/calcdetails.h"
 #include "reports/reportfixture.h"
 #include "support/qtprint.h"
 
@@ -363,4 +364,27 @@ TEST(PageLayoutTest, FormatsAndTableTexts) {
     const QList<QStringList> rows = SplitTableText("a|b;c|d;");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], QStringList({"c", "d"}));
+}
+
+// The wind block prints the derivation as it was made: opening the wind dialog again clears
+// its working values, but not what the load was derived from.
+TEST(CalculationDetailsTest, TheWindBlockKeepsWhatTheLoadWasDerivedFrom) {
+    DesignState s;
+    s.BuildingCode = CodeChoice::Of(CodeKind::Ibc);
+    s.WindLoad = 18.1;
+    s.windDerivation = {true, false, QStringLiteral("C"), 25, 0.94, 120, -0.91171, 1, 90, 18.088,
+                        18.1, 12.67};
+    s.RoofHeight = 0;  // as the dialog's Load leaves it
+    s.wind.ExposureType = QStringLiteral("D");
+    CheckTable checks;
+    const QList<DetailBlock> blocks = CalculationDetails(s, checks, QStringLiteral("PASSED"));
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_EQ(blocks[1].heading, "Wind load");
+    EXPECT_TRUE(blocks[1].lines.value(0).startsWith(
+        "-Code IBC, exposure C, mean roof height 25 ft: Kz = 0.94;"))
+        << blocks[1].lines.value(0).toStdString();
+    // A load typed over the derived one is named as entered.
+    s.WindLoad = 20;
+    EXPECT_TRUE(CalculationDetails(s, checks, QStringLiteral("PASSED"))[1].lines.value(0).contains(
+        "as entered"));
 }
