@@ -17,17 +17,13 @@
 #include "shell/ui/loadtabledialog.h"
 #include "shell/ui/previewwindow.h"
 #include "support/qtprint.h"
+#include "support/testsupport.h"
 
 using namespace plxgui;
 
 namespace {
 
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using plxtest::PdfText;
 
 QString Cell(QTableWidget* g, int r, int c) {
     QTableWidgetItem* i = g->item(r, c);

@@ -16,17 +16,13 @@
 #include "shell/printinfopresenter.h"
 #include "shell/ui/previewwindow.h"
 #include "shell/ui/printinfodialog.h"
+#include "support/testsupport.h"
 
 using namespace plxgui;
 
 namespace {
 
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using plxtest::PdfText;
 
 /// The dialog's buttons are pressed once it is up.
 void ClickWhenShown(const QString& button) {

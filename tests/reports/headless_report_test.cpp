@@ -20,16 +20,11 @@ namespace {
 using plxtest::Crv;
 using Outcome = plxtest::CrvRun;
 
-QString Example(const QString& name) {
-    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;
-}
+using plxtest::Example;
 
 /// The PDF as text, with the print time and the version made constant.
 QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QString t = QString::fromUtf8(p.readAllStandardOutput());
+    QString t = plxtest::PdfText(pdf);
     t.replace(
         QRegularExpression(QStringLiteral("Printed on \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d [AP]M")),
         QStringLiteral("Printed on 01/01/2000 12:00 AM"));

@@ -16,12 +16,10 @@
 
 namespace {
 
+using plxtest::Example;
+
 using plxtest::Crv;
 using Result = plxtest::CrvRun;
-
-QString Example(const char* name) {
-    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);

@@ -16,9 +16,7 @@ using namespace plx;
 
 namespace {
 
-QString Example(const char* name) {
-    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
-}
+using plxtest::Example;
 
 class LoadTableDialog : public plxtest::PresenterTest {
   protected:

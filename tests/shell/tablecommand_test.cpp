@@ -15,19 +15,11 @@
 
 namespace {
 
+using plxtest::Example;
+using plxtest::PdfText;
+
 using plxtest::Crv;
 using Result = plxtest::CrvRun;
-
-QString Example(const char* name) {
-    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
-}
-
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class TableCommand : public ::testing::Test {
   protected:

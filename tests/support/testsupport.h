@@ -1,6 +1,7 @@
 #pragma once
 // Shared test fixtures: a private copy of the sample catalogue, temporary folders.
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,5 +39,18 @@ struct TempInstallation {
 
 /// Writes text (as Latin-1 unless utf8) to a file; returns its path.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+
+/// A design of the examples folder.
+inline QString Example(const QString& name) {
+    return QStringLiteral(PLX_SOURCE_DIR "/examples/") + name;
+}
+
+/// `pdftotext -layout` of a PDF file.
+inline QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 }  // namespace plxtest
