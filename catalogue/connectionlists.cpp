@@ -4,16 +4,6 @@
 
 namespace plx {
 
-QStringList NailSizeColumns() {
-    return {QStringLiteral("Description"), QStringLiteral("Nail_Value"),
-            QStringLiteral("Nail_Value_Endgrain")};
-}
-
-QStringList HardwareColumns() {
-    return {QStringLiteral("Manuf"), QStringLiteral("SHW_Desc"), QStringLiteral("SHW_Value"),
-            QStringLiteral("Nailing"), QStringLiteral("Length")};
-}
-
 QStringList NailSizeItems(Database& db) {
     QStringList items;
     for (const DbRow& r : db.queryKept(QStringLiteral("SELECT * FROM Nail_Sizes")))

@@ -8,10 +8,6 @@
 
 namespace plx {
 
-/// Column names of the nail-size and hardware lists.
-QStringList NailSizeColumns();  // Description, Nail_Value, Nail_Value_Endgrain
-QStringList HardwareColumns();  // Manuf, SHW_Desc, SHW_Value, Nailing, Length
-
 /// Rows of "Nail_Sizes" in table order as item texts, after an empty first entry; no entries
 /// at all when the table is empty.
 QStringList NailSizeItems(Database& db);

@@ -11,13 +11,6 @@ const QStringList& CheckTable::ColumnCaptions() {
     return c;
 }
 
-const QStringList& CheckTable::ColumnNames() {
-    static const QStringList c{QStringLiteral("CheckType"), QStringLiteral("Design"),
-                               QStringLiteral("Control"), QStringLiteral("Percentage"),
-                               QStringLiteral("Pass/Fail")};
-    return c;
-}
-
 CheckTable::CheckTable(QObject* parent) : QAbstractTableModel(parent) {}
 
 void CheckTable::append(const CheckRows& rows, const QStringList& verdicts) {

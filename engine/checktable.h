@@ -25,9 +25,8 @@ class CheckTable : public QAbstractTableModel {
     /// The model role that gives a row's CellStyle (as an int) on its fifth cell.
     static constexpr int kCellStyleRole = Qt::UserRole + 1;
 
-    static const QStringList&
-    ColumnCaptions();                         // "Check Type", "Design", "Control", "%", "Pass/Fail"
-    static const QStringList& ColumnNames();  // CheckType, Design, Control, Percentage, Pass/Fail
+    /// "Check Type", "Design", "Control", "%", "Pass/Fail".
+    static const QStringList& ColumnCaptions();
 
     explicit CheckTable(QObject* parent = nullptr);
 

@@ -86,12 +86,6 @@ std::map<QString, QString> Values(const DesignState& s, const QString& catalogue
 
 }  // namespace
 
-QStringList BasisPlaceholders() {
-    QStringList names;
-    for (const auto& [name, value] : Values(DesignState{}, QString())) names << name;
-    return names;
-}
-
 BasisOfDesignText ComposeBasisOfDesign(const QString& text, const DesignState& s,
                                        const QString& catalogue) {
     static const QRegularExpression conditions(QStringLiteral("^\\[([^\\]]*)\\]\\s*"));

@@ -23,9 +23,6 @@ struct BasisOfDesignText {
 BasisOfDesignText ComposeBasisOfDesign(const QString& text, const DesignState& s,
                                        const QString& catalogue);
 
-/// The placeholders ComposeBasisOfDesign fills, without their "%".
-QStringList BasisPlaceholders();
-
 /// "KP-Wall.dat, version 3": the catalogue file's name and its PRAGMA user_version;
 /// "KP-Wall.dat, no version recorded" when that is 0. Throws DbError.
 QString CatalogueText(Database& db);

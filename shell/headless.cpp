@@ -111,11 +111,6 @@ QJsonObject DetailsJson(const DesignState& s, const CheckTable& t) {
     return o;
 }
 
-/// Every row passed, and there is at least one.
-bool AllRowsPassed(const CheckTable& t) {
-    return t.allPassed();
-}
-
 void PrintTable(const CheckTable& t) {
     Out(QStringLiteral("Caption: ") + t.caption());
     Out(CheckTable::ColumnCaptions().join(QLatin1Char('\t')));
@@ -349,7 +344,7 @@ int RunCheck(const HeadlessOptions& o) {
             const DesignSession& ses = p.session;
             p.calc.Calculate();
             const bool pass = ses.s.CheckOutcome == Outcome::Pass;
-            const bool allPassed = AllRowsPassed(ses.checkTable);
+            const bool allPassed = ses.checkTable.allPassed();
             const ConnectionReport conn = RunConnectionTest(p, msg);
             const bool connFailed = conn.result == QLatin1String("FAILED");
             int status = pass && allPassed && !connFailed && !conn.incomplete ? 0 : 1;
@@ -512,8 +507,8 @@ int RunSearch(const HeadlessOptions& o) {
                                 {"grid", grid},
                                 {"caption", ses.checkTable.caption()},
                                 {"outcome", pass ? "PASS" : "FAIL"},
-                                {"all_passed", AllRowsPassed(ses.checkTable)},
-                                {"verdict", Verdict(pass, AllRowsPassed(ses.checkTable), false)},
+                                {"all_passed", ses.checkTable.allPassed()},
+                                {"verdict", Verdict(pass, ses.checkTable.allPassed(), false)},
                                 {"rows", RowsJson(ses.checkTable)},
                                 {"messages", MessagesJson(msg)}};
                 Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
