@@ -168,8 +168,7 @@ CalculationResult DesignSession::Calculate(const CalculationSteps& steps) {
                 result.checkedProductRow = row;
                 const qint16 productId =
                     ToInt16(LeadingNumber(lists.products.cell(row, QStringLiteral("Product_ID"))));
-                const ProductSpec spec =
-                    ProductSpecFromRow(lists.products.cells(row), lists.products.columns());
+                const ProductSpec spec = ProductForCheck(db, lists, productId);
                 s.product = spec;
                 m.Width = lists.SelectedWidth();
                 m.Depth = lists.SelectedDepth();
