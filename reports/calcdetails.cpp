@@ -39,10 +39,6 @@ class Writer {
     }
     static QString n(double x) { return DetailNumber(x); }
 
-    QString verdict(const CheckRowResult& row) const {
-        return row.passed ? QStringLiteral("Passed") : QStringLiteral("Failed");
-    }
-
     QStringList block(const CheckRowResult& row) const {
         QStringList l;
         switch (row.kind) {
@@ -87,9 +83,9 @@ class Writer {
         }
         if (!row.computed)
             l << QStringLiteral("-The check stopped: a value could not be computed. ") +
-                     verdict(row) + QLatin1Char('.');
+                     VerdictText(row.passed) + QLatin1Char('.');
         else
-            l << QStringLiteral("-Result: ") + verdict(row) + QLatin1Char('.');
+            l << QStringLiteral("-Result: ") + VerdictText(row.passed) + QLatin1Char('.');
         return l;
     }
 
