@@ -103,7 +103,7 @@ class CheckDetails {
         return values_[static_cast<std::size_t>(d)];
     }
     /// The value, or 0 when unknown (for texts that test has() first).
-    double operator[](Detail d) const { return values_[static_cast<std::size_t>(d)]; }
+    double operator[](Detail d) const { return has(d) ? values_[static_cast<std::size_t>(d)] : 0; }
     bool empty() const { return known_.none(); }
     void clear() { known_.reset(); }
 

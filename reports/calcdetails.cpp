@@ -156,7 +156,9 @@ class Writer {
                  QStringLiteral("; a member shorter than twice its depth has no shear demand).");
     }
 
-    bool acrossWidth() const { return d.has(D::lambda_b) && d[D::lambda_b] > d[D::lambda_d]; }
+    bool acrossWidth() const {
+        return d.has(D::lambda_b) && d.has(D::lambda_d) && d[D::lambda_b] > d[D::lambda_d];
+    }
 
     void slenderness(QStringList& l) const {
         l << QStringLiteral("-Width: unbraced length x 12 / b = ") + n(s.UnbracedLengthWidth) +

@@ -127,8 +127,10 @@ TEST(Kernel, DetailsHoldOnlyWhatThisRunComputed) {
         const CheckResult stopped =
             Check(c.s, BuildSection(Lvl(), 1.75, 0, 9.25), true, full.values);
         EXPECT_FALSE(stopped.passed);
-        for (const Detail d : c.unknownWithoutPlies)
+        for (const Detail d : c.unknownWithoutPlies) {
             EXPECT_FALSE(stopped.values.details.has(d)) << DetailName(d);
+            EXPECT_EQ(stopped.values.details[d], 0) << DetailName(d);  // not the last run's
+        }
         for (const Detail d : c.knownWithoutPlies)
             EXPECT_TRUE(stopped.values.details.has(d)) << DetailName(d);
     }
