@@ -93,9 +93,16 @@ WindOutcome VerifyRequiredData(Database& db, DesignState& s, Messages& msg, Wind
         const double p = std::fabs(0.00256 * kd * kzt * *kz * v * v * i * (gcp - 0.18));
         s.WindLoad = RoundHalfEven(p, 1);
         pressureCalcNeeded = false;
-        s.windDerivation = {
-            true,       false, s.wind.ExposureType.trimmed(), s.RoofHeight, *kz, area, gcp, i, v, p,
-            s.WindLoad, 0};
+        s.windDerivation = {.made = true,
+                            .exposure = s.wind.ExposureType.trimmed(),
+                            .roofHeight = s.RoofHeight,
+                            .coefficient = *kz,
+                            .area = area,
+                            .pressureCoefficient = gcp,
+                            .importance = i,
+                            .speed = v,
+                            .pressure = p,
+                            .load = s.WindLoad};
     } else {
         s.windDerivation = {};  // the load kept is a typed one
     }
@@ -114,18 +121,18 @@ WindOutcome VerifyRequiredDataUBC(Database& db, DesignState& s, Messages& msg, W
         s.DeflectionPressure = *ce * 0.8 * s.BasicWindSpeed * s.ImportanceFactor;
         const double p = *ce * s.PressureCoefficient * s.BasicWindSpeed * s.ImportanceFactor;
         s.WindLoad = RoundHalfEven(p, 1);
-        s.windDerivation = {true,
-                            true,
-                            s.wind.ExposureType.trimmed(),
-                            s.RoofHeight,
-                            *ce,
-                            s.WindSpan * s.member.TributaryWidth,
-                            s.PressureCoefficient,
-                            s.ImportanceFactor,
-                            s.BasicWindSpeed,
-                            p,
-                            s.WindLoad,
-                            s.DeflectionPressure};
+        s.windDerivation = {.made = true,
+                            .ubc = true,
+                            .exposure = s.wind.ExposureType.trimmed(),
+                            .roofHeight = s.RoofHeight,
+                            .coefficient = *ce,
+                            .area = s.WindSpan * s.member.TributaryWidth,
+                            .pressureCoefficient = s.PressureCoefficient,
+                            .importance = s.ImportanceFactor,
+                            .speed = s.BasicWindSpeed,
+                            .pressure = p,
+                            .load = s.WindLoad,
+                            .deflectionPressure = s.DeflectionPressure};
         WriteBack(s, boxes, false);
     } catch (const std::exception& e) {
         msg.show(MsgIcon::Information, QStringLiteral("Unexpected Error - VerifyRequiredDataUBC"),

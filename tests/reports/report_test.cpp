@@ -372,8 +372,17 @@ TEST(CalculationDetailsTest, TheWindBlockKeepsWhatTheLoadWasDerivedFrom) {
     DesignState s;
     s.BuildingCode = CodeChoice::Of(CodeKind::Ibc);
     s.WindLoad = 18.1;
-    s.windDerivation = {true, false, QStringLiteral("C"), 25, 0.94, 120, -0.91171, 1, 90, 18.088,
-                        18.1, 12.67};
+    s.windDerivation = {.made = true,
+                        .exposure = QStringLiteral("C"),
+                        .roofHeight = 25,
+                        .coefficient = 0.94,
+                        .area = 120,
+                        .pressureCoefficient = -0.91171,
+                        .importance = 1,
+                        .speed = 90,
+                        .pressure = 18.088,
+                        .load = 18.1,
+                        .deflectionPressure = 12.67};
     s.RoofHeight = 0;  // as the dialog's Load leaves it
     s.wind.ExposureType = QStringLiteral("D");
     CheckTable checks;
