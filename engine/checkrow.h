@@ -28,7 +28,7 @@ inline bool UsableLimit(double limit) {
 /// As UsableLimit, for the limit as its cell shows it (rounded to `places`): a row must not
 /// read "Passed" against a control of 0.
 inline bool UsableShownLimit(double limit, int places) {
-    return UsableLimit(limit) && UsableLimit(RoundHalfEven(limit, places));
+    return UsableLimit(limit) && UsableLimit(RoundHalfEvenQuick(limit, places));
 }
 
 /// A demand (a load effect, a stress ratio, a deflection) that the loads cannot make negative:
@@ -97,7 +97,7 @@ inline CheckRowResult FailureRow(CheckKind kind, const QString& name) {
 using CheckRows = QList<CheckRowResult>;
 
 /// Values one check of a run leaves for the checks after it.
-struct CheckWorking {
+struct CheckValues {
     double w = 0;    // lateral load per inch of height
     double M = 0;    // moment, inch-pounds
     double I = 0;    // moment of inertia
@@ -111,6 +111,9 @@ struct CheckWorking {
     double FbStar = 0;  // FlexStress times size factor
     double FbE = 0;     // critical buckling stress of the bi-axial check
     bool headerPassed = true;
+};
+
+struct CheckWorking : CheckValues {
     // What this run computed, by name; not carried from run to run.
     CheckDetails details;
 };

@@ -176,7 +176,7 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         n.set(Detail::dv_ratio, dv / dva);
         const double rv = SpanRatio(L * 12, dv);
         const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
-                        RoundHalfEven(dv, 3) <= RoundHalfEven(dva, 3);
+                        RoundHalfEvenQuick(dv, 3) <= RoundHalfEvenQuick(dva, 3);
         if (showRows)
             rows.append(Row(CheckKind::VerticalDeflection,
                             QStringLiteral("Vertical Deflection (inches)"),
@@ -203,7 +203,7 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         n.set(Detail::dl_ratio, dl / dla);
         const double rl = SpanRatio(L * 12, dl);
         const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
-                        RoundHalfEven(dl, 3) <= RoundHalfEven(dla, 3);
+                        RoundHalfEvenQuick(dl, 3) <= RoundHalfEvenQuick(dla, 3);
         if (showRows)
             rows.append(Row(CheckKind::LateralDeflection,
                             QStringLiteral("Lateral Deflection (inches)"),

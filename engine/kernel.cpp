@@ -22,6 +22,29 @@ class DiagnosticSink : public Messages {
     QList<Diagnostic>& out_;
 };
 
+// The search and the load tables check product after product on one working copy, mostly
+// the same product's: its texts are then shared already, and copying a shared text (two
+// atomic counts) costs a good part of a check.
+void AssignProduct(ProductSpec& to, const ProductSpec& from) {
+    static_assert(sizeof(ProductSpec) == 13 * sizeof(double) + 2 * sizeof(QString),
+                  "a new value of ProductSpec must be copied here too");
+    if (!to.ProductType.isSharedWith(from.ProductType)) to.ProductType = from.ProductType;
+    if (!to.Orientation.isSharedWith(from.Orientation)) to.Orientation = from.Orientation;
+    to.ProductTypeID = from.ProductTypeID;
+    to.ShearModElas = from.ShearModElas;
+    to.ModElas = from.ModElas;
+    to.FlexStress = from.FlexStress;
+    to.CompPerpPar = from.CompPerpPar;
+    to.CompPerpPerp = from.CompPerpPerp;
+    to.CompPar = from.CompPar;
+    to.HorizShr = from.HorizShr;
+    to.SizeFact = from.SizeFact;
+    to.PlankHorizShr = from.PlankHorizShr;
+    to.PlankFlexStress = from.PlankFlexStress;
+    to.PlankCompPerp = from.PlankCompPerp;
+    to.PlankSizeFact = from.PlankSizeFact;
+}
+
 }  // namespace
 
 Section BuildSection(const ProductSpec& product, double width, qint16 plies, double depth) {
@@ -44,9 +67,8 @@ CheckResult Check(const DesignState& inputs, const Section& section, bool rows,
 CheckResult CheckOn(DesignState& s, const Section& section, bool rows, const CheckWorking& start,
                     bool headerRows) {
     CheckResult r;
-    r.values = start;
-    r.values.details.clear();
-    s.product = section.product;
+    static_cast<CheckValues&>(r.values) = start;
+    AssignProduct(s.product, section.product);
     s.member.Width = section.width;
     s.member.Plies = section.plies;
     s.member.Depth = section.depth;

@@ -17,8 +17,8 @@ namespace {
 // nan travel on into a later value or a cell.
 //
 // Order of operations: each formula is written left to right as printed, with the usual
-// precedence; a power is one operand, worked out first with the C library's pow (correctly
-// rounded here), as an expression evaluator or a spreadsheet does (L² = pow(L, 2) = L*L,
+// precedence; a power is one operand, worked out first with the C library's pow (its own rounding,
+// which cm::IntPow keeps), as an expression evaluator or a spreadsheet does (L² = pow(L, 2) = L*L,
 // d³ = pow(d, 3), L⁴ = pow(L, 4)). So M = w × L² / 8 is (w * L²) / 8 and I = b × d³ / 12 is
 // (b * d³) / 12. Other groupings can differ in the last bit, and a cell rounded at a half can
 // then tip; any arithmetic that checks these results must group the same way.
@@ -32,13 +32,13 @@ struct X {
 };
 
 X Sq(X a) {
-    return X(cm::KeptPow(a.v, 2));
+    return X(cm::IntPow(a.v, 2));
 }
 X Cube(X a) {
-    return X(cm::KeptPow(a.v, 3));
+    return X(cm::IntPow(a.v, 3));
 }
 X Fourth(X a) {
-    return X(cm::KeptPow(a.v, 4));
+    return X(cm::IntPow(a.v, 4));
 }
 
 bool WithinTolerance(X ratio) {
@@ -285,7 +285,7 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
         }
         s.KF = Kf;
         n.set(Detail::Kf, Kf);
-        Cp = RoundHalfEven(Cp.v, 2);
+        Cp = RoundHalfEvenQuick(Cp.v, 2);
         n.set(Detail::Cp, Cp.v);
         k.Fpc = (Cp * X(k.FcStar)).v;
         n.set(Detail::Fc_prime, k.Fpc);
@@ -331,7 +331,7 @@ bool CheckCombined(DesignState& s, CheckWorking& work, CheckRows& rows, Messages
             const X fc = k.fc, Fpc = k.Fpc, fb = k.fb, Fpb = k.Fpb, FcE1 = k.FcE1;
             const X sum = Sq(fc / Fpc) +
                           (fb + fc * (X(1) + X(0.234) * fc / FcE1)) / (Fpb * (X(1) - fc / FcE1));
-            const X CSI = RoundHalfEven(sum.v, 2);
+            const X CSI = RoundHalfEvenQuick(sum.v, 2);
             work.details.set(Detail::CSI_unrounded, sum.v);
             work.details.set(Detail::CSI, CSI.v);
             // At or past the buckling stress in the bending plane the interaction's

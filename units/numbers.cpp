@@ -99,8 +99,8 @@ double RoundHalfEven(double v, int places) {
         if (std::fabs(x) < 4503599627370496.0) {  // 2^52
             const double fl = std::floor(x);
             const double dist = std::fabs(x - fl - 0.5);
-            const double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
-            if (dist > 8 * ulp + 1e-14 * std::fabs(x) + 1e-300) {
+            // Wider than 8 units in the last place of x plus 1e-14 of it.
+            if (dist > 1.2e-14 * std::fabs(x) + 1e-299) {
                 const double n = x - fl > 0.5 ? fl + 1 : fl;
                 const double r = n / scale;
                 return r == 0 ? 0.0 : r;
@@ -166,7 +166,7 @@ QString FormatGrouped2(double v) {
 
 std::optional<qint16> TryInt16(double v) {
     if (!std::isfinite(v)) return std::nullopt;
-    double r = RoundHalfEven(v, 0);
+    double r = RoundHalfEvenQuick(v, 0);
     if (r < -32768.0 || r > 32767.0) return std::nullopt;
     return static_cast<qint16>(r);
 }

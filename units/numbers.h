@@ -27,6 +27,31 @@ QString NumText(double v);
 /// 2.675 gives 2.68 and 0.7125 gives 0.712; everything else rounds to nearest.
 double RoundHalfEven(double v, int places = 0);
 
+/// RoundHalfEven inline for the checks' hot paths: the usual case, clearly away from a half,
+/// without a call; the rest goes to RoundHalfEven.
+inline double RoundHalfEvenQuick(double v, int places) {
+    static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4};
+    if (places >= 0 && places <= 4) {
+        const double scale = kPow10[places];
+        const double x = v * scale;
+        const double ax = x < 0 ? -x : x;
+        if (ax < 4503599627370496.0) {  // 2^52; false for nan
+            // Truncation is exact below 2^52, and floor of x is it or one less.
+            const double t = static_cast<double>(static_cast<std::int64_t>(x));
+            const double fl = t > x ? t - 1 : t;
+            const double frac = x - fl;
+            const double dist = frac > 0.5 ? frac - 0.5 : 0.5 - frac;
+            // The same margin as RoundHalfEven's own quick path.
+            if (dist > 1.2e-14 * ax + 1e-299) {
+                const double n = frac > 0.5 ? fl + 1 : fl;
+                const double r = places == 0 ? n : n / scale;
+                return r == 0 ? 0.0 : r;
+            }
+        }
+    }
+    return RoundHalfEven(v, places);
+}
+
 /// Fixed decimals ("#0.00" is FormatFixed(v, 2)), rounded as RoundHalfEven: at least one digit
 /// before the point.
 QString FormatFixed(double v, int decimals);

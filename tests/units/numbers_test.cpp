@@ -161,7 +161,7 @@ double TextRounding(double v, int places) {
 }  // namespace
 
 TEST(RoundHalfEven, AgreesWithTheDecimalTextRounding) {
-    // The quick path must give what rounding the 15-digit text gives, halves included.
+    // The quick paths must give what rounding the 15-digit text gives, halves included.
     std::mt19937_64 rng(12345);
     std::uniform_real_distribution<double> mag(-6, 7);
     for (int i = 0; i < 200000; ++i) {
@@ -170,7 +170,9 @@ TEST(RoundHalfEven, AgreesWithTheDecimalTextRounding) {
         if (i % 8 == 0) v = (rng() % 100000) / 8.0;                // exact binary halves
         if (i % 16 == 0) v = (rng() % 100000) * 0.005;             // halves by arithmetic
         const int places = static_cast<int>(rng() % 5);
-        ASSERT_EQ(RoundHalfEven(v, places), TextRounding(v, places)) << v << " to " << places;
+        const double expected = TextRounding(v, places);
+        ASSERT_EQ(RoundHalfEven(v, places), expected) << v << " to " << places;
+        ASSERT_EQ(RoundHalfEvenQuick(v, places), expected) << v << " to " << places;
     }
 }
 
