@@ -4,19 +4,35 @@
 
 namespace plx {
 
-void ForEachConstant(Database& db, const std::function<void(const QString& key, double v)>& f) {
-    Statement st = db.prepare(QStringLiteral("SELECT * FROM Constants"));
+ConstantRows ReadConstants(Database& db) {
+    ConstantRows rows;
+    Statement& st = db.cached(QStringLiteral("SELECT * FROM Constants"));
+    const Database::ResetWhenDone done{st};
+    // The columns after the first step: a kept statement is made again then when the table
+    // changed since.
+    bool more = st.next();
     const int nameCol = st.columnIndex(QStringLiteral("Const_Name"));
     const int valueCol = st.columnIndex(QStringLiteral("Const_Value"));
     if (nameCol < 0 || valueCol < 0)
         throw DbError(
             QStringLiteral("The table \"Constants\" lacks the column \"%1\".")
                 .arg(nameCol < 0 ? QStringLiteral("Const_Name") : QStringLiteral("Const_Value")));
-    while (st.next()) f(st.value(nameCol).toString().trimmed().toUpper(), st.num(valueCol));
+    for (; more; more = st.next())
+        rows.append({st.value(nameCol).toString().trimmed().toUpper(), st.num(valueCol)});
+    return rows;
+}
+
+void ForEachConstant(Database& db, const std::function<void(const QString& key, double v)>& f) {
+    // Read through before calling back, so the callback may use the catalogue itself.
+    for (const auto& [key, v] : ReadConstants(db)) f(key, v);
 }
 
 void LoadConstants(Database& db, DesignState& s) {
-    ForEachConstant(db, [&s](const QString& key, double v) {
+    ApplyConstants(ReadConstants(db), s);
+}
+
+void ApplyConstants(const ConstantRows& rows, DesignState& s) {
+    for (const auto& [key, v] : rows) {
         if (key == QLatin1String("BLC"))
             s.BuckleLengthCoef = v;
         else if (key == QLatin1String("BSF"))
@@ -53,7 +69,7 @@ void LoadConstants(Database& db, DesignState& s) {
             s.StudDeflectionLimit = v;
         else if (key == QLatin1String("HDRDEFL"))
             s.HeaderDeflectionLimit = v;
-    });
+    }
 }
 
 void ApplyDurationDefaults(DesignState& s) {

@@ -86,8 +86,11 @@ DbRow::DbRow(QStringList names, QVariantList values)
     : names_(std::move(names)), values_(std::move(values)) {}
 
 int DbRow::index(const QString& name) const {
+    // Names of other lengths cannot match: case folding keeps a name's length.
     for (int i = 0; i < names_.size(); ++i)
-        if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+        if (names_[i].size() == name.size() &&
+            (names_[i] == name || names_[i].compare(name, Qt::CaseInsensitive) == 0))
+            return i;
     return -1;
 }
 
@@ -210,6 +213,8 @@ void Statement::run() {
 void Statement::reset() {
     sqlite3_reset(st_);
     sqlite3_clear_bindings(st_);
+    // A kept statement is prepared again when the schema changed: its columns may then too.
+    cols_.clear();
 }
 
 int Statement::columnCount() const {
@@ -374,7 +379,8 @@ void Database::exec(const QString& sql, const QVariantList& binds) {
 }
 
 QList<DbRow> Database::query(const QString& sql, const QVariantList& binds) {
-    Statement st = prepare(sql);
+    Statement& st = cached(sql);
+    const ResetWhenDone done{st};
     st.bindAll(binds);
     QList<DbRow> rows;
     while (st.next()) rows.append(st.row());
@@ -417,10 +423,10 @@ std::optional<DbRow> Database::firstKept(const QString& sql, const QVariantList&
 
 std::optional<DbRow> Database::first(const QString& sql, const QVariantList& binds) {
     Statement& st = cached(sql);
+    const ResetWhenDone done{st};
     st.bindAll(binds);
     std::optional<DbRow> r;
     if (st.next()) r = st.row();
-    st.reset();
     return r;
 }
 

@@ -122,6 +122,12 @@ class Database {
     /// Runs one statement with bound values.
     void exec(const QString& sql, const QVariantList& binds = {});
     Statement prepare(const QString& sql);
+    /// Resets a kept statement when it goes, however its use ends: a statement left stepping
+    /// would hold the catalogue's read lock.
+    struct ResetWhenDone {
+        Statement& st;
+        ~ResetWhenDone() { st.reset(); }
+    };
     /// A prepared statement kept for reuse, reset and with its bindings cleared.
     Statement& cached(const QString& sql);
     QList<DbRow> query(const QString& sql, const QVariantList& binds = {});

@@ -75,8 +75,7 @@ void SelectionLists::FillProductList() {
     if (productCache) {
         const auto it = productCache->constFind(kind);
         if (it != productCache->constEnd()) {
-            products.clearRows();
-            for (const QString& item : *it) products.addItem(item);
+            products.restoreRows(*it);
             return;
         }
     }
@@ -85,8 +84,7 @@ void SelectionLists::FillProductList() {
         "ON PS.Product_ID = P.ID AND PS.Orientation_ID = P.Orientation_ID "
         "WHERE P.Product_Available <> 0 ORDER BY P.Product_Rank"));
     products.clearRows();
-    QStringList items{QStringLiteral("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|")};
-    products.addItem(items.first());
+    products.addItem(QStringLiteral("|0|~|0|~|ALL|~||~||~||~||~||~||~||~||~||~||~||~||~||~|1|"));
     int number = 1;
     for (const DbRow& r : rows) {
         const qint16 id = r.int16(QStringLiteral("Product_ID"));
@@ -100,10 +98,9 @@ void SelectionLists::FillProductList() {
         cells << GetOrientationDesc(db_, r.int16(QStringLiteral("Orientation_ID")));
         cells << Num(r, "PlankSizeFact");
         cells << QString::number(number);
-        items << ItemText(cells);
-        products.addItem(items.last());
+        products.addItem(ItemText(cells));
     }
-    if (productCache) productCache->insert(kind, items);
+    if (productCache) productCache->insert(kind, products.heldRows());
 }
 
 SearchChoices SelectionLists::choices() const {

@@ -15,9 +15,9 @@ namespace plx {
 /// The 17 column names of the product list, in order ("Selected" ... "RowNumber").
 const QStringList& ProductListColumns();
 
-/// The product list's item texts for each member type as first filled, kept by a run so that
-/// each design it opens does not read them again. Emptied when the catalogue is read afresh.
-using ProductListCache = QHash<int, QStringList>;
+/// The product list's rows for each member type as first filled, kept by a run so that each
+/// design it opens does not read them again. Emptied when the catalogue is read afresh.
+using ProductListCache = QHash<int, QList<QStringList>>;
 
 class SelectionLists {
   public:

@@ -18,6 +18,13 @@ void TickList::clearRows() {
     current_ = 0;
 }
 
+void TickList::restoreRows(const QList<QStringList>& rows) {
+    beginResetModel();
+    rows_ = rows;
+    current_ = 0;
+    endResetModel();
+}
+
 void TickList::addItem(const QString& itemText) {
     ItemTable::addItem(itemText);
     QStringList& r = rows_.last();

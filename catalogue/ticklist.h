@@ -16,6 +16,11 @@ class TickList : public ItemTable {
 
     void clearRows();
     void addItem(const QString& itemText);
+    /// The rows as the list holds them (ticks as "-1" or "0"), to be put back with
+    /// restoreRows instead of being filled again.
+    const QList<QStringList>& heldRows() const { return rows_; }
+    /// Replaces every row with rows as heldRows gave them, as clearRows and adding them would.
+    void restoreRows(const QList<QStringList>& rows);
     bool selected(int row) const;
     /// Sets the tick without running any rule; emits dataChanged only.
     void setSelected(int row, bool on);

@@ -106,19 +106,17 @@ QString Shown(const QString& line) {
 // Splits on CR LF, CR or LF; a break at the very end does not start another line.
 QStringList SplitLines(const QString& text) {
     QStringList lines;
-    QString cur;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        QChar c = text[i];
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(cur);
-            cur.clear();
+            lines.append(text.mid(start, i - start));
             if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-        } else {
-            cur += c;
+            start = i + 1;
         }
     }
-    if (!cur.isEmpty()) lines.append(cur);
+    if (start < n) lines.append(text.mid(start));
     return lines;
 }
 
@@ -370,16 +368,13 @@ QByteArray EncodeWindows1252(const QString& text) {
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0) {
-            const char16_t u = kHigh[b - 0x80];
-            out += QChar(u != 0 ? u : static_cast<char16_t>(b));
-        } else {
-            out += QChar(static_cast<char16_t>(b));
-        }
+        char16_t u = b;
+        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0) u = kHigh[b - 0x80];
+        *to++ = QChar(u);
     }
     return out;
 }

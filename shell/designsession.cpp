@@ -39,10 +39,12 @@ const CatalogueSnapshot& DesignSession::catalogue() {
 void DesignSession::ReloadCatalogue() {
     run.catalogue.reset();
     run.productLists.clear();
+    run.constants.reset();
 }
 
 void DesignSession::LoadConstants() {
-    plx::LoadConstants(db, s);
+    if (!run.constants) run.constants = ReadConstants(db);
+    ApplyConstants(*run.constants, s);
 }
 
 void DesignSession::ClearResults() {

@@ -240,6 +240,7 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
         DesignSession design(ses, msg, dialogs);
         design.Reset();  // a fresh design per file, as a newly started program has
         MainPresenter p(design);
+        p.tracksChanges = false;
         WindReport wind;
         const bool opened = OpenForCalculation(p, msg, file, o.wind, dialogs, wind);
         const QJsonObject windJson = wind.ran ? WindJson(p.s, wind) : QJsonObject();

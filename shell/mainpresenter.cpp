@@ -187,11 +187,11 @@ QByteArray MainPresenter::Snapshot() const {
 }
 
 void MainPresenter::MarkUnchanged() {
-    baseline_ = Snapshot();
+    if (tracksChanges) baseline_ = Snapshot();
 }
 
 bool MainPresenter::Modified() const {
-    return Snapshot() != baseline_;
+    return !tracksChanges || Snapshot() != baseline_;
 }
 
 QString MainPresenter::Caption() const {

@@ -84,8 +84,12 @@ class MainPresenter {
     bool SaveDesign(const QString& path);
 
     /// Whether the design changed since it was opened, saved or started: whether saving it
-    /// would write anything else than its file (or a new design) holds.
+    /// would write anything else than its file (or a new design) holds. Without tracking it
+    /// cannot tell and says yes.
     bool Modified() const;
+    /// Off for the command line, which checks a design and never asks to save it: it then
+    /// spares writing the design's text at every open.
+    bool tracksChanges = true;
     /// The window's title: the design's file name ("Untitled" for a new one), "*" when it
     /// changed, then the program's title and version.
     QString Caption() const;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "catalogue/constants.h"
 #include "catalogue/database.h"
 #include "catalogue/selection.h"
 #include "catalogue/snapshot.h"
@@ -30,11 +31,12 @@ struct Session {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<Database> db;
     DesignState state;
-    /// What the checks read of the catalogue, loaded on first use, and the product list of
-    /// each member type as first filled: both kept for the run, so that each design opened
-    /// reads neither again, and read afresh after the defaults are saved.
+    /// What the checks read of the catalogue, loaded on first use, the product list of each
+    /// member type as first filled and the constants: all kept for the run, so that each
+    /// design opened reads none again, and read afresh after the defaults are saved.
     std::optional<CatalogueSnapshot> catalogue;
     ProductListCache productLists;
+    std::optional<ConstantRows> constants;
     /// The design files named as input in this run: the command line's, and each one the window
     /// opened.
     QStringList inputDesigns;

@@ -1,6 +1,8 @@
 #include "units/lengths.h"
 
+#include <QHash>
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -285,8 +287,10 @@ double dFtInSxValue(const QString& text, qint16 defaultUnit) {
     return static_cast<double>(total);
 }
 
-QString FormattedOutput(const QString& text, qint16 inputType, qint16 outputType, double& value,
-                        const QString& format) {
+namespace {
+
+QString ReadAndWrite(const QString& text, qint16 inputType, qint16 outputType, double& value,
+                     const QString& format) {
     QString s = text;
     // Exponent texts ("1E-05" from a tiny value) are rewritten as plain decimals first.
     if (s.contains(QLatin1Char('E'))) s = FormatPattern(Val(s), QStringLiteral(".##############"));
@@ -332,6 +336,35 @@ QString FormattedOutput(const QString& text, qint16 inputType, qint16 outputType
         out = QStringLiteral("0");
         value = 0;
     }
+    return out;
+}
+
+}  // namespace
+
+QString FormattedOutput(const QString& text, qint16 inputType, qint16 outputType, double& value,
+                        const QString& format) {
+    // The boxes, the diagram and the tables read and write the same few lengths again and
+    // again, and the result depends on nothing else: the last ones are kept.
+    struct Kept {
+        QString text, format, out;
+        qint16 inputType = -1, outputType = -1;
+        double value = 0;
+        bool used = false;
+    };
+    thread_local std::array<Kept, 32> kept;
+    const size_t hash = qHash(text) ^ (qHash(format) * 31u) ^
+                        (static_cast<size_t>(static_cast<quint16>(inputType)) * 131u) ^
+                        (static_cast<size_t>(static_cast<quint16>(outputType)) * 7919u);
+    Kept& k = kept[hash % kept.size()];
+    if (k.used && k.inputType == inputType && k.outputType == outputType && k.text == text &&
+        k.format == format) {
+        value = k.value;
+        return k.out;
+    }
+    double v = 0;
+    const QString out = ReadAndWrite(text, inputType, outputType, v, format);
+    k = {text, format, out, inputType, outputType, v, true};
+    value = v;
     return out;
 }
 

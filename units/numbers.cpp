@@ -2,8 +2,10 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -37,20 +39,28 @@ QString NumText(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (v == 0) return QStringLiteral("0");
+    // printf's %.15G, as to_chars writes it (the same digits, without a locale and far
+    // quicker): at most 15 significant digits, the exponent of at least two digits ("1E-05").
     char buf[64];
-    const CNumericLocale c;
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    QString s = QString::fromLatin1(buf);
-    // %G pads the exponent to two digits, as wanted ("1E-05"); strip a mantissa's zeros only.
-    int e = s.indexOf(QLatin1Char('E'));
-    QString mant = e >= 0 ? s.left(e) : s;
-    QString exp = e >= 0 ? s.mid(e) : QString();
-    if (mant.contains(QLatin1Char('.'))) {
-        while (mant.endsWith(QLatin1Char('0'))) mant.chop(1);
-        if (mant.endsWith(QLatin1Char('.'))) mant.chop(1);
+    char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+    char* const e = std::find(buf, end, 'e');
+    // Strip a mantissa's zeros only.
+    char* mantEnd = e;
+    if (std::find(buf, e, '.') != e) {
+        while (mantEnd[-1] == '0') --mantEnd;
+        if (mantEnd[-1] == '.') --mantEnd;
     }
-    if (mant == QLatin1String("-0")) mant = QStringLiteral("0");
-    return mant + exp;
+    if (mantEnd - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+        buf[0] = '0';
+        mantEnd = buf + 1;
+    }
+    if (e != end) {
+        *e = 'E';
+        end = std::copy(e, end, mantEnd);
+    } else {
+        end = mantEnd;
+    }
+    return QString::fromLatin1(buf, end - buf);
 }
 
 namespace {
@@ -178,28 +188,51 @@ qint16 ToInt16(double v) {
 }
 
 std::optional<double> ParseNumber(const QString& text) {
-    QByteArray b = text.trimmed().toLatin1();
-    if (b.isEmpty()) return std::nullopt;
-    for (char c : b)
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    char small[64];
+    QByteArray large;
+    char* b = small;
+    if (t.size() >= qsizetype(sizeof small)) {
+        large.resize(t.size() + 1);
+        b = large.data();
+    }
+    qsizetype n = 0;
+    for (const QChar ch : t) {
+        const char16_t u = ch.unicode();
+        const char c = u < 0x80 ? static_cast<char>(u) : '?';
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
               c == 'e' || c == 'E'))
             return std::nullopt;
+        b[n++] = c;
+    }
+    b[n] = '\0';
     char* end = nullptr;
     const CNumericLocale c;
-    double v = std::strtod(b.constData(), &end);
-    if (end != b.constData() + b.size()) return std::nullopt;
+    double v = std::strtod(b, &end);
+    if (end != b + n) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
 double LeadingNumber(const QString& text) {
-    QByteArray b;
+    // The text without blanks, tabs and line breaks, as Latin-1 (other characters read as 0,
+    // which ends a number).
+    char small[64];
+    QByteArray large;
+    char* b = small;
+    if (text.size() >= qsizetype(sizeof small)) {
+        large.resize(text.size() + 1);
+        b = large.data();
+    }
+    int n = 0;
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
             c != QLatin1Char('\r'))
-            b += c.toLatin1();
+            b[n++] = c.toLatin1();
+    b[n] = '\0';
     // longest prefix: sign, digits with one ".", optional exponent
-    int i = 0, n = b.size();
+    int i = 0;
     if (i < n && (b[i] == '+' || b[i] == '-')) ++i;
     int digits = 0;
     bool dot = false;
@@ -222,9 +255,9 @@ double LeadingNumber(const QString& text) {
         }
         if (ed > 0) mantEnd = j;
     }
-    QByteArray num = b.left(mantEnd);
+    b[mantEnd] = '\0';
     const CNumericLocale c;
-    double v = std::strtod(num.constData(), nullptr);
+    double v = std::strtod(b, nullptr);
     return std::isfinite(v) ? v : 0.0;
 }
 

@@ -39,6 +39,34 @@ TEST(NumText, FifteenSignificantDigitsWithoutNoise) {
     for (const auto& c : cases) EXPECT_EQ(NumText(c.v), QString::fromLatin1(c.text)) << c.v;
 }
 
+TEST(NumText, IsTheCLibrarysFifteenDigitTextTrimmed) {
+    // The text every file, cell and SQL value was written with: printf's %.15G, a mantissa's
+    // trailing zeros and point removed.
+    const auto printed = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", v);
+        std::string s = buf;
+        const auto e = s.find('E');
+        std::string mant = s.substr(0, e), exp = e == std::string::npos ? "" : s.substr(e);
+        if (mant.find('.') != std::string::npos) {
+            while (mant.back() == '0') mant.pop_back();
+            if (mant.back() == '.') mant.pop_back();
+        }
+        return QString::fromStdString(mant + exp);
+    };
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mag(-20, 20);
+    for (int i = 0; i < 200000; ++i) {
+        double v = std::pow(10.0, mag(rng)) * (rng() % 2 ? 1 : -1);
+        if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // short decimals, as typed
+        if (i % 5 == 0) v = static_cast<double>(rng() % 100000) / 16;
+        if (v == 0) continue;
+        ASSERT_EQ(NumText(v), printed(v)) << v;
+    }
+    for (double v : {1e-300, 5e-324, 1.7976931348623157e308, 0.5e-4, 999999999999999.5})
+        EXPECT_EQ(NumText(v), printed(v)) << v;
+}
+
 TEST(RoundHalfEven, ExactHalvesGoToEven) {
     struct Case {
         double v;
