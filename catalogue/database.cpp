@@ -396,9 +396,12 @@ QList<DbRow> Database::queryKept(const QString& sql, const QVariantList& binds) 
         st.reset();
         return v;
     };
-    const std::array<qint64, 3> now{sqlite3_total_changes(db_),
-                                    version(QStringLiteral("PRAGMA data_version")),
-                                    version(QStringLiteral("PRAGMA schema_version"))};
+    const qint64 changes = sqlite3_total_changes(db_);
+    const bool stand = keptStand_ > 0 && keptAt_[1] >= 0 && keptAt_[0] == changes;
+    const std::array<qint64, 3> now =
+        stand ? keptAt_
+              : std::array<qint64, 3>{changes, version(QStringLiteral("PRAGMA data_version")),
+                                      version(QStringLiteral("PRAGMA schema_version"))};
     if (now != keptAt_) {
         kept_.clear();
         keptAt_ = now;
@@ -406,7 +409,9 @@ QList<DbRow> Database::queryKept(const QString& sql, const QVariantList& binds) 
     QString key = sql;
     for (const QVariant& b : binds) {
         const QString v = b.isNull() ? QString() : b.toString();
-        key += QStringLiteral("\x1f%1:%2:%3:").arg(b.typeId()).arg(b.isNull()).arg(v.size()) + v;
+        key += QLatin1Char('\x1f') + QString::number(b.typeId()) + QLatin1Char(':') +
+               QLatin1Char(b.isNull() ? '1' : '0') + QLatin1Char(':') + QString::number(v.size()) +
+               QLatin1Char(':') + v;
     }
     const auto it = kept_.constFind(key);
     if (it != kept_.constEnd()) return *it;

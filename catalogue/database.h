@@ -138,6 +138,19 @@ class Database {
     /// or another one.
     QList<DbRow> queryKept(const QString& sql, const QVariantList& binds = {});
     std::optional<DbRow> firstKept(const QString& sql, const QVariantList& binds = {});
+    /// While one lives, the kept rows stand without asking whether another connection changed
+    /// the catalogue (a change through this one still counts): for a unit of work that reads
+    /// the catalogue as it stood when the unit began, such as one design of a command line.
+    class KeptRowsStand {
+      public:
+        explicit KeptRowsStand(Database& db) : db_(db) { ++db_.keptStand_; }
+        ~KeptRowsStand() { --db_.keptStand_; }
+        KeptRowsStand(const KeptRowsStand&) = delete;
+        KeptRowsStand& operator=(const KeptRowsStand&) = delete;
+
+      private:
+        Database& db_;
+    };
     bool hasTable(const QString& name);
 
     void close();
@@ -158,6 +171,7 @@ class Database {
     QHash<QString, std::shared_ptr<Statement>> cache_;
     QHash<QString, QList<DbRow>> kept_;
     std::array<qint64, 3> keptAt_{-1, -1, -1};  // changes here, data and schema versions
+    int keptStand_ = 0;                         // KeptRowsStand alive
 };
 
 /// The catalogue's version (PRAGMA user_version): a shared installation's master carries a

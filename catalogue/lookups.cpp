@@ -10,14 +10,14 @@ QString GetOrientationDesc(Database& db, qint16 id) {
 }
 
 qint16 GetWidthID(Database& db, double width) {
-    auto r =
-        db.first(QStringLiteral("SELECT Width_ID FROM Valid_Widths WHERE Width_Desc = ?"), {width});
+    auto r = db.firstKept(QStringLiteral("SELECT Width_ID FROM Valid_Widths WHERE Width_Desc = ?"),
+                          {width});
     return r ? r->int16(QStringLiteral("Width_ID")) : qint16(0);
 }
 
 qint16 GetDepthID(Database& db, double depth) {
-    auto r =
-        db.first(QStringLiteral("SELECT Depth_ID FROM Valid_Depths WHERE Depth_Desc = ?"), {depth});
+    auto r = db.firstKept(QStringLiteral("SELECT Depth_ID FROM Valid_Depths WHERE Depth_Desc = ?"),
+                          {depth});
     return r ? r->int16(QStringLiteral("Depth_ID")) : qint16(0);
 }
 

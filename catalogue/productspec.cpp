@@ -1,5 +1,8 @@
 #include "catalogue/productspec.h"
 
+#include <QHash>
+#include <array>
+
 #include "catalogue/lookups.h"
 #include "units/numbers.h"
 
@@ -63,7 +66,9 @@ ProductSpec ProductForCheck(Database& db, const SelectionLists& lists, qint16 pr
     return s.product;
 }
 
-ProductSpec ProductSpecFromRow(const QStringList& cells, const QStringList& columnNames) {
+namespace {
+
+ProductSpec ReadProductRow(const QStringList& cells, const QStringList& columnNames) {
     const QStringList& n = columnNames;
     ProductSpec spec;
     ProductSpec& p = spec;
@@ -83,6 +88,22 @@ ProductSpec ProductSpecFromRow(const QStringList& cells, const QStringList& colu
     p.Orientation = CellText(cells, n, "Orientation");
     p.PlankSizeFact = CellNumber(cells, n, "PlankSizeFact");
     return spec;
+}
+
+}  // namespace
+
+ProductSpec ProductSpecFromRow(const QStringList& cells, const QStringList& columnNames) {
+    // Every design opened reads its product's row again: the last rows read are kept.
+    struct Kept {
+        QStringList cells, columns;
+        ProductSpec spec;
+        bool used = false;
+    };
+    thread_local std::array<Kept, 8> kept;
+    Kept& k = kept[qHash(cells) % kept.size()];
+    if (!(k.used && k.cells == cells && k.columns == columnNames))
+        k = {cells, columnNames, ReadProductRow(cells, columnNames), true};
+    return k.spec;
 }
 
 }  // namespace plx

@@ -11,6 +11,19 @@ namespace plx {
 
 namespace {
 
+/// A list's rows as filled from rows the catalogue kept, filled again only for other rows:
+/// rows handed out again share their data, and holding them keeps that data from being reused.
+struct KeptFill {
+    QList<DbRow> rows;
+    QList<QStringList> held;
+    bool restore(const QList<DbRow>& now, TickList& list) const {
+        if (now.isEmpty() || now.constData() != rows.constData() || now.size() != rows.size())
+            return false;
+        list.restoreRows(held);
+        return true;
+    }
+};
+
 QString Num(const DbRow& r, const char* col) {
     QVariant v = r.value(QString::fromLatin1(col));
     if (!v.isValid() || v.isNull()) return {};
@@ -161,19 +174,22 @@ void SelectionLists::FillPliesList() {
     QString col = t == MemberKind::Stud     ? QStringLiteral("Stud")
                   : t == MemberKind::Header ? QStringLiteral("Header")
                                             : QStringLiteral("Column");
-    auto r =
-        db_.firstKept(QStringLiteral("SELECT Max(Max_Ply_ID_%1) AS MaxPlies FROM Product_Sizes "
+    const QList<DbRow> rows =
+        db_.queryKept(QStringLiteral("SELECT Max(Max_Ply_ID_%1) AS MaxPlies FROM Product_Sizes "
                                      "WHERE [%1] <> 0")
                           .arg(col));
     plies.clearRows();
     // No size at all for the member type: the list stays empty and Calculate says so.
-    if (!r || !r->value(QStringLiteral("MaxPlies")).isValid() ||
-        r->value(QStringLiteral("MaxPlies")).isNull())
+    if (rows.isEmpty() || !rows.first().value(QStringLiteral("MaxPlies")).isValid() ||
+        rows.first().value(QStringLiteral("MaxPlies")).isNull())
         return;
-    const double maxPlies = r->num(QStringLiteral("MaxPlies"));
+    thread_local KeptFill kept;
+    if (kept.restore(rows, plies)) return;
+    const double maxPlies = rows.first().num(QStringLiteral("MaxPlies"));
     plies.addItem(QStringLiteral("||~|All|"));
     for (int n = 1; n <= maxPlies && n <= 32767; ++n)
         plies.addItem(QStringLiteral("||~|%1|").arg(n));
+    kept = {rows, plies.heldRows()};
 }
 
 void SelectionLists::FillWidthList(int changedRow) {
@@ -195,10 +211,13 @@ void SelectionLists::FillWidthList(int changedRow) {
         memberTest(QStringLiteral(" AND PS.")) + QStringLiteral(" ORDER BY VW.Width_ID");
     const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
+    thread_local KeptFill kept;
+    if (kept.restore(rows, widths)) return;
     widths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
-        widths.addItem(ItemText(
-            {QString(), r.text(QStringLiteral("Width_Desc")), r.text(QStringLiteral("Width_ID"))}));
+        widths.addItemCells(
+            {QString(), r.text(QStringLiteral("Width_Desc")), r.text(QStringLiteral("Width_ID"))});
+    kept = {rows, widths.heldRows()};
 }
 
 QString SelectionLists::ProductIdList() const {
@@ -238,10 +257,13 @@ void SelectionLists::FillDepthList() {
                         QStringLiteral(" ORDER BY VD.Depth_Desc");
     const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
+    thread_local KeptFill kept;
+    if (kept.restore(rows, depths)) return;
     depths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
-        depths.addItem(ItemText(
-            {QString(), r.text(QStringLiteral("Depth_Desc")), r.text(QStringLiteral("Depth_ID"))}));
+        depths.addItemCells(
+            {QString(), r.text(QStringLiteral("Depth_Desc")), r.text(QStringLiteral("Depth_ID"))});
+    kept = {rows, depths.heldRows()};
 }
 
 void SelectionLists::productTickChanged(int row) {

@@ -25,6 +25,17 @@ void TickList::restoreRows(const QList<QStringList>& rows) {
     endResetModel();
 }
 
+void TickList::addItemCells(const QStringList& cells) {
+    // Only a cell holding the separator's bar could split differently from the cells.
+    for (const QString& c : cells)
+        if (c.contains(QLatin1Char('|'))) return addItem(ItemText(cells));
+    ItemTable::addCells(cells);
+    QStringList& r = rows_.last();
+    const QString sel = r.value(0);
+    r[0] = TickText(LeadingNumber(sel) != 0 ||
+                    sel.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+}
+
 void TickList::addItem(const QString& itemText) {
     ItemTable::addItem(itemText);
     QStringList& r = rows_.last();

@@ -16,6 +16,8 @@ class TickList : public ItemTable {
 
     void clearRows();
     void addItem(const QString& itemText);
+    /// As addItem(ItemText(cells)), without writing the item text and splitting it again.
+    void addItemCells(const QStringList& cells);
     /// The rows as the list holds them (ticks as "-1" or "0"), to be put back with
     /// restoreRows instead of being filled again.
     const QList<QStringList>& heldRows() const { return rows_; }

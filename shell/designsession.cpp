@@ -55,7 +55,7 @@ void DesignSession::ClearResults() {
 bool DesignSession::Open(const QString& path, DesignFileExtras& extras,
                          const std::function<void()>& afterMemberType) {
     bool ok = false;
-    if (QFileInfo::exists(path) && !run.inputDesigns.contains(path)) run.inputDesigns << path;
+    if (QFileInfo::exists(path)) run.inputDesigns.add(path);
     try {
         ok = OpenDesignFile(path, s, extras, msg, [&](DesignState&) {
             if (afterMemberType) afterMemberType();

@@ -229,12 +229,14 @@ int ForEachDesign(const HeadlessOptions& o, bool lock, const DesignBody& body) {
     if (opened->failure) return opened->failure->exitCode;
     Session& ses = opened->session;
     // Every design named in the run is input, none may be written over by an output.
-    ses.inputDesigns = o.files;
+    for (const QString& f : o.files) ses.inputDesigns.add(f);
     int status = kExitPassed;
     for (int i = 0; i < o.files.size(); ++i) {
         const QString& file = o.files[i];
         const QString name = i < o.names.size() ? o.names[i] : file;
         HeadlessMessages msg(!o.json, name);
+        // Each design reads the catalogue as it stood when its turn began.
+        const Database::KeptRowsStand stand(*ses.db);
         // Nobody answers a dialog here: each one is cancelled, as a designer closing it would.
         ScriptedDialogs dialogs;
         DesignSession design(ses, msg, dialogs);

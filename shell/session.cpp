@@ -199,7 +199,7 @@ QList<KeptFile> Session::keptFiles(bool withDesigns) const {
                       {inst.lockPath(), QStringLiteral("the lock file")},
                       {inst.keyFilePath(), QStringLiteral("the catalogue's key file")}};
     if (withDesigns)
-        for (const QString& d : inputDesigns)
+        for (const QString& d : inputDesigns.all())
             k.append({d, QStringLiteral("a design file read in this run")});
     return k;
 }

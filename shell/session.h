@@ -3,6 +3,7 @@
 /// database connection and the design state; and the start-up steps that fill them.
 
 #include <QLockFile>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -39,7 +40,20 @@ struct Session {
     std::optional<ConstantRows> constants;
     /// The design files named as input in this run: the command line's, and each one the window
     /// opened.
-    QStringList inputDesigns;
+    class FileNames {
+      public:
+        void add(const QString& path) {
+            if (set_.contains(path)) return;
+            set_.insert(path);
+            list_ << path;
+        }
+        bool contains(const QString& path) const { return set_.contains(path); }
+        const QStringList& all() const { return list_; }
+
+      private:
+        QStringList list_;
+        QSet<QString> set_;  // a run may name thousands
+    } inputDesigns;
     /// The per-user folders of a shared installation; unset: the desktop's standard ones.
     std::optional<UserFolders> userFolders;
     /// What the start-up did that the user should be told (their catalogue replaced by a newer

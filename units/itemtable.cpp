@@ -23,8 +23,12 @@ QStringList ItemTable::columnNames() const {
 }
 
 int ItemTable::columnIndex(const QString& name) const {
-    for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    // Names of other lengths cannot match: case folding keeps a name's length.
+    for (int i = 0; i < columns_.size(); ++i) {
+        const QString& n = columns_[i].name;
+        if (n.size() == name.size() && (n == name || n.compare(name, Qt::CaseInsensitive) == 0))
+            return i;
+    }
     return -1;
 }
 

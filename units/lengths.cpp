@@ -368,7 +368,9 @@ QString FormattedOutput(const QString& text, qint16 inputType, qint16 outputType
     return out;
 }
 
-double DecimalInches(const QString& text) {
+namespace {
+
+double ReadDecimalInches(const QString& text) {
     QString t = text.isEmpty() ? QStringLiteral("0") : text;
     const QChar sep = DecimalSeparator();
     if (sep != QLatin1Char('.')) t.replace(QLatin1Char('.'), sep);
@@ -392,6 +394,29 @@ double DecimalInches(const QString& text) {
     double value = 0;
     FormattedOutput(s, inputType, kOutputDecimalInches, value, QStringLiteral("#0.00"));
     return value;
+}
+
+}  // namespace
+
+double DecimalInches(const QString& text) {
+    // The boxes are read again at every step of opening and calculating a design: the last
+    // texts read (or refused) are kept.
+    struct Kept {
+        QString text;
+        double value = 0;
+        bool refused = false, used = false;
+    };
+    thread_local std::array<Kept, 16> kept;
+    Kept& k = kept[qHash(text) % kept.size()];
+    if (!(k.used && k.text == text)) {
+        try {
+            k = {text, ReadDecimalInches(text), false, true};
+        } catch (const LengthError&) {
+            k = {text, 0, true, true};
+        }
+    }
+    if (k.refused) throw LengthError();
+    return k.value;
 }
 
 QString DisplayLength(double inches, qint32 inputUnitCode, double& lastLengthInches) {

@@ -92,3 +92,31 @@ TEST(CatalogueFile, StatementFaultsAreNotedAndNameTheDatabase) {
     }
     EXPECT_EQ(db->fault(), DbFault::Busy);
 }
+
+TEST(CatalogueFile, KeptRowsFollowEveryChangeAndWithinAStandOnlyTheirOwn) {
+    plxtest::CatalogueCopy copy;
+    auto db = copy.open();
+    auto other = copy.open();
+    const QString read =
+        QStringLiteral("SELECT Const_Value FROM Constants WHERE Const_Name = 'PL'");
+    const auto kept = [&] { return db->firstKept(read)->num(QStringLiteral("Const_Value")); };
+    const auto set = [](Database& on, int v) {
+        on.execScript(
+            QStringLiteral("UPDATE Constants SET Const_Value = %1 WHERE Const_Name = 'PL'").arg(v));
+    };
+    kept();
+    set(*other, 999);
+    EXPECT_EQ(kept(), 999);  // another program's change
+    {
+        // One design of a command line reads the catalogue as it stood when its turn began.
+        const Database::KeptRowsStand stand(*db);
+        set(*other, 998);
+        EXPECT_EQ(kept(), 999);
+        set(*db, 997);
+        EXPECT_EQ(kept(), 997);  // a change of its own counts at once
+    }
+    set(*other, 996);
+    EXPECT_EQ(kept(), 996);
+    // No kept statement holds a read lock between reads: a writer may take the whole file.
+    EXPECT_NO_THROW(other->execScript(QStringLiteral("BEGIN EXCLUSIVE; COMMIT")));
+}
