@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace plx {
 
@@ -33,12 +35,33 @@ class CNumericLocale {
     locale_t previous_;
 };
 
+/// The decimal number that is all of [b, b + n) (sign, digits, point, exponent), correctly
+/// rounded as strtod reads it; none when it is not all one number. from_chars reads it the
+/// same and far quicker; strtod answers what from_chars leaves (a leading plus, a value beyond
+/// the range of a double).
+std::optional<double> WholeDecimal(const char* b, qsizetype n) {
+    const char* from = b;
+    if (n > 1 && b[0] == '+' && b[1] != '+' && b[1] != '-') ++from;
+    double v = 0;
+    const auto r = std::from_chars(from, b + n, v, std::chars_format::general);
+    if (r.ec == std::errc() && r.ptr == b + n) return v;
+    if (r.ec == std::errc() || r.ec == std::errc::invalid_argument) return std::nullopt;
+    std::string text(b, static_cast<size_t>(n));
+    char* end = nullptr;
+    const CNumericLocale c;
+    v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + n) return std::nullopt;
+    return v;
+}
+
 }  // namespace
 
 QString NumText(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (v == 0) return QStringLiteral("0");
+    // A whole number below 10^15 is written in full, without a point or an exponent.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
     // printf's %.15G, as to_chars writes it (the same digits, without a locale and far
     // quicker): at most 15 significant digits, the exponent of at least two digits ("1E-05").
     char buf[64];
@@ -148,9 +171,18 @@ QString FormatFixed(double v, int decimals) {
     // the nearest double of a d-place decimal at d places gives that decimal.
     if (std::isfinite(v)) v = RoundHalfEven(v, decimals);
     char buf[512];
-    const CNumericLocale c;
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    QString s = QString::fromLatin1(buf);
+    QString s;
+    // printf's %.*f, as to_chars writes it (the same digits, without a locale).
+    const auto r = std::isfinite(v) && decimals >= 0
+                       ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals)
+                       : std::to_chars_result{nullptr, std::errc::invalid_argument};
+    if (r.ec == std::errc()) {
+        s = QString::fromLatin1(buf, r.ptr - buf);
+    } else {
+        const CNumericLocale c;
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        s = QString::fromLatin1(buf);
+    }
     if (s.startsWith(QLatin1Char('-'))) {
         bool allZero = true;
         for (QChar c : s.mid(1))
@@ -207,10 +239,9 @@ std::optional<double> ParseNumber(const QString& text) {
         b[n++] = c;
     }
     b[n] = '\0';
-    char* end = nullptr;
-    const CNumericLocale c;
-    double v = std::strtod(b, &end);
-    if (end != b + n) return std::nullopt;
+    const std::optional<double> read = WholeDecimal(b, n);
+    if (!read) return std::nullopt;
+    const double v = *read;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -256,8 +287,7 @@ double LeadingNumber(const QString& text) {
         if (ed > 0) mantEnd = j;
     }
     b[mantEnd] = '\0';
-    const CNumericLocale c;
-    double v = std::strtod(b, nullptr);
+    const double v = WholeDecimal(b, mantEnd).value_or(0.0);
     return std::isfinite(v) ? v : 0.0;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/application.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -378,6 +379,9 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
     if (cl.check || cl.search || cl.table) {
+        // Into a pipe or a file, a long run's text goes out in large blocks: a reader woken for
+        // every few lines costs more than the checks. A terminal still sees each line.
+        if (!isatty(fileno(stdout))) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
         // A report measures and paints text, which needs the GUI part of Qt, never a screen.
         std::unique_ptr<QCoreApplication> app;
         if (!cl.report.isEmpty() || !cl.pdf.isEmpty()) {

@@ -204,6 +204,46 @@ TEST(RoundHalfEven, AgreesWithTheDecimalTextRounding) {
     }
 }
 
+TEST(NumberTexts, ReadAndWrittenAsTheCLibraryDoes) {
+    // Decimal texts read as strtod reads them, and fixed decimals as printf writes them, for
+    // signs, points, exponents, long digit runs and values beyond the range of a double.
+    std::mt19937_64 rng(99);
+    const auto digits = [&](int most) {
+        std::string d;
+        for (int k = static_cast<int>(rng() % most); k >= 0; --k) d += char('0' + rng() % 10);
+        return d;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        std::string t;
+        if (rng() % 4 == 0) t += "+-"[rng() % 2];
+        if (rng() % 8) t += digits(i % 50 == 0 ? 30 : 8);
+        if (rng() % 2) t += "." + (rng() % 6 ? digits(8) : std::string());
+        if (rng() % 3 == 0)
+            t += std::string("eE").substr(rng() % 2, 1) +
+                 (rng() % 2 ? std::string(1, "+-"[rng() % 2]) : std::string()) +
+                 digits(rng() % 10 == 0 ? 3 : 1);
+        char* end = nullptr;
+        const double want = std::strtod(t.c_str(), &end);
+        const bool whole = !t.empty() && end == t.c_str() + t.size() && std::isfinite(want);
+        const auto got = ParseNumber(QString::fromStdString(t));
+        ASSERT_EQ(got.has_value(), whole) << t;
+        if (whole) ASSERT_EQ(*got, want) << t;
+        if (end != t.c_str() && std::isfinite(want))
+            ASSERT_EQ(LeadingNumber(QString::fromStdString(t + "ft")), want) << t;
+    }
+    std::uniform_real_distribution<double> mag(-8, 16);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = std::pow(10.0, mag(rng)) * (rng() % 2 ? 1 : -1);
+        const int places = static_cast<int>(rng() % 6);
+        const double r = RoundHalfEven(v, places);
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", places, r);
+        std::string want = buf;
+        if (want.find_first_not_of("-0.") == std::string::npos && want[0] == '-') want.erase(0, 1);
+        ASSERT_EQ(FormatFixed(v, places).toStdString(), want) << v << " at " << places;
+    }
+}
+
 // The desktop may use a decimal comma; QCoreApplication hands its locale to the C library.
 // Every number text must still use the point.
 TEST(NumberTexts, IgnoreADecimalCommaLocale) {
