@@ -1,5 +1,7 @@
 #include "catalogue/connectionlists.h"
 
+#include <array>
+
 #include "units/itemtext.h"
 
 namespace plx {
@@ -8,12 +10,28 @@ namespace {
 
 /// The items made from rows the catalogue kept, made again only for other rows: rows handed
 /// out again share their data, and holding them keeps that data from being reused for others.
-struct KeptItems {
-    QList<DbRow> rows;
-    QStringList items;
-    bool matches(const QList<DbRow>& now) const {
-        return !now.isEmpty() && now.constData() == rows.constData() && now.size() == rows.size();
+/// The last few are kept, for designs of other lengths in turn.
+class KeptItems {
+  public:
+    const QStringList* find(const QList<DbRow>& now) const {
+        for (const Entry& e : kept_)
+            if (!now.isEmpty() && now.constData() == e.rows.constData() &&
+                now.size() == e.rows.size())
+                return &e.items;
+        return nullptr;
     }
+    void keep(const QList<DbRow>& rows, const QStringList& items) {
+        kept_[next_] = {rows, items};
+        next_ = (next_ + 1) % kept_.size();
+    }
+
+  private:
+    struct Entry {
+        QList<DbRow> rows;
+        QStringList items;
+    };
+    std::array<Entry, 8> kept_;
+    size_t next_ = 0;
 };
 
 }  // namespace
@@ -21,13 +39,13 @@ struct KeptItems {
 QStringList NailSizeItems(Database& db) {
     thread_local KeptItems kept;
     const QList<DbRow> rows = db.queryKept(QStringLiteral("SELECT * FROM Nail_Sizes"));
-    if (kept.matches(rows)) return kept.items;
+    if (const QStringList* items = kept.find(rows)) return *items;
     QStringList items;
     for (const DbRow& r : rows)
         items << ItemText({r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
                            r.text(QStringLiteral("End_Grain"))});
     if (!items.isEmpty()) items.prepend(ItemText({QString(), QString(), QString()}));
-    kept = {rows, items};
+    kept.keep(rows, items);
     return items;
 }
 
@@ -37,13 +55,13 @@ QStringList HardwareItems(Database& db, double reach) {
         db.queryKept(QStringLiteral("SELECT * FROM Supplemental_HW WHERE Length <= ? "
                                     "ORDER BY Manufacturer"),
                      {reach});
-    if (kept.matches(rows)) return kept.items;
+    if (const QStringList* items = kept.find(rows)) return *items;
     QStringList items{ItemText({QString(), QString(), QString(), QString(), QString()})};
     for (const DbRow& r : rows)
         items << ItemText({r.text(QStringLiteral("Manufacturer")),
                            r.text(QStringLiteral("Description")), r.text(QStringLiteral("Value")),
                            r.text(QStringLiteral("Nailing")), r.text(QStringLiteral("Length"))});
-    kept = {rows, items};
+    kept.keep(rows, items);
     return items;
 }
 

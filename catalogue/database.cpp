@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 
 #include "units/numbers.h"
 
@@ -408,7 +409,16 @@ QList<DbRow> Database::queryKept(const QString& sql, const QVariantList& binds) 
     }
     QString key = sql;
     for (const QVariant& b : binds) {
-        const QString v = b.isNull() ? QString() : b.toString();
+        // A double by its shortest exact text: as distinct as the value, and far quicker.
+        QString v;
+        if (b.isNull()) {
+        } else if (b.typeId() == QMetaType::Double) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, b.toDouble());
+            v = QString::fromLatin1(buf, r.ptr - buf);
+        } else {
+            v = b.toString();
+        }
         key += QLatin1Char('\x1f') + QString::number(b.typeId()) + QLatin1Char(':') +
                QLatin1Char(b.isNull() ? '1' : '0') + QLatin1Char(':') + QString::number(v.size()) +
                QLatin1Char(':') + v;

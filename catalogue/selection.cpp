@@ -1,5 +1,6 @@
 #include "catalogue/selection.h"
 
+#include <array>
 #include <utility>
 
 #include "catalogue/lookups.h"
@@ -13,15 +14,30 @@ namespace {
 
 /// A list's rows as filled from rows the catalogue kept, filled again only for other rows:
 /// rows handed out again share their data, and holding them keeps that data from being reused.
-struct KeptFill {
-    QList<DbRow> rows;
-    QList<QStringList> held;
+/// The last few fills are kept, for designs that alternate between sizes.
+class KeptFill {
+  public:
     bool restore(const QList<DbRow>& now, TickList& list) const {
-        if (now.isEmpty() || now.constData() != rows.constData() || now.size() != rows.size())
-            return false;
-        list.restoreRows(held);
-        return true;
+        for (const Entry& e : kept_)
+            if (!now.isEmpty() && now.constData() == e.rows.constData() &&
+                now.size() == e.rows.size()) {
+                list.restoreRows(e.held);
+                return true;
+            }
+        return false;
     }
+    void keep(const QList<DbRow>& rows, const TickList& list) {
+        kept_[next_] = {rows, list.heldRows()};
+        next_ = (next_ + 1) % kept_.size();
+    }
+
+  private:
+    struct Entry {
+        QList<DbRow> rows;
+        QList<QStringList> held;
+    };
+    std::array<Entry, 8> kept_;
+    size_t next_ = 0;
 };
 
 QString Num(const DbRow& r, const char* col) {
@@ -189,7 +205,7 @@ void SelectionLists::FillPliesList() {
     plies.addItem(QStringLiteral("||~|All|"));
     for (int n = 1; n <= maxPlies && n <= 32767; ++n)
         plies.addItem(QStringLiteral("||~|%1|").arg(n));
-    kept = {rows, plies.heldRows()};
+    kept.keep(rows, plies);
 }
 
 void SelectionLists::FillWidthList(int changedRow) {
@@ -217,7 +233,7 @@ void SelectionLists::FillWidthList(int changedRow) {
     for (const DbRow& r : rows)
         widths.addItemCells(
             {QString(), r.text(QStringLiteral("Width_Desc")), r.text(QStringLiteral("Width_ID"))});
-    kept = {rows, widths.heldRows()};
+    kept.keep(rows, widths);
 }
 
 QString SelectionLists::ProductIdList() const {
@@ -263,7 +279,7 @@ void SelectionLists::FillDepthList() {
     for (const DbRow& r : rows)
         depths.addItemCells(
             {QString(), r.text(QStringLiteral("Depth_Desc")), r.text(QStringLiteral("Depth_ID"))});
-    kept = {rows, depths.heldRows()};
+    kept.keep(rows, depths);
 }
 
 void SelectionLists::productTickChanged(int row) {

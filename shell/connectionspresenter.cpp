@@ -1,5 +1,8 @@
 #include "shell/connectionspresenter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "catalogue/connectionlists.h"
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
@@ -86,8 +89,26 @@ void ConnectionsPresenter::FillNailQuantities() {
 
 void ConnectionsPresenter::FillHardware() {
     hardwareItems_ = HardwareItems(main_.session.db, HardwareReach(main_.s));
-    form.suppHWList.clear();
-    for (const QString& item : hardwareItems_) form.suppHWList << HardwareText(ItemCells(item));
+    // The same items come again for members of the same reach: their texts are kept, with
+    // the items they were made from (held, so their data is not reused for others).
+    struct Kept {
+        QStringList items, texts;
+    };
+    thread_local std::array<Kept, 8> kept;
+    thread_local size_t next = 0;
+    const auto same = [this](const Kept& k) {
+        return !hardwareItems_.isEmpty() && k.items.constData() == hardwareItems_.constData() &&
+               k.items.size() == hardwareItems_.size();
+    };
+    const auto found = std::find_if(kept.begin(), kept.end(), same);
+    if (found != kept.end()) {
+        form.suppHWList = found->texts;
+    } else {
+        form.suppHWList.clear();
+        for (const QString& item : hardwareItems_) form.suppHWList << HardwareText(ItemCells(item));
+        kept[next] = {hardwareItems_, form.suppHWList};
+        next = (next + 1) % kept.size();
+    }
     form.shwQtyList.clear();
     const QStringList row = HardwareRow(form.cboSuppHW);
     if (!row.isEmpty()) FillHardwareQuantities(row);

@@ -114,10 +114,14 @@ QJsonObject DetailsJson(const DesignState& s, const CheckTable& t) {
 void PrintTable(const CheckTable& t) {
     Out(QStringLiteral("Caption: ") + t.caption());
     Out(CheckTable::ColumnCaptions().join(QLatin1Char('\t')));
+    QString line;
     for (int r = 0; r < t.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c <= 5; ++c) cells << t.cell(r, c);
-        Out(cells.join(QLatin1Char('\t')));
+        line.clear();
+        for (int c = 1; c <= 5; ++c) {
+            if (c > 1) line += QLatin1Char('\t');
+            line += t.cell(r, c);
+        }
+        Out(line);
     }
 }
 

@@ -406,7 +406,7 @@ double DecimalInches(const QString& text) {
         double value = 0;
         bool refused = false, used = false;
     };
-    thread_local std::array<Kept, 16> kept;
+    thread_local std::array<Kept, 64> kept;
     Kept& k = kept[qHash(text) % kept.size()];
     if (!(k.used && k.text == text)) {
         try {
