@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <functional>
+#include <random>
 #include <utility>
 
 #include "presenterfixture.h"
@@ -556,4 +557,68 @@ TEST_F(Presenter, ASquareSectionChecksAlikeOnEveryPath) {
     p->calc.ClickSolutionCell(0, col + 1);  // the 5.5" cell first, then back
     p->calc.ClickSolutionCell(0, col);
     EXPECT_EQ(typed(), single);
+}
+
+TEST_F(Presenter, RandomSquareSectionsCheckAlikeOnEveryPath) {
+    // As above, on the example column with random heights, tributary widths, loads and
+    // products, every check computed: whatever passes or fails, Calculate of the square
+    // section, the search's table when it is the cheapest and a click on its cell give the same
+    // typed rows.
+    std::mt19937 rng(225);
+    int compared = 0, searchedToIt = 0;
+    for (int i = 0; i < 40; ++i) {
+        design = std::make_unique<DesignSession>(session, msg, dialogs);
+        design->Reset();
+        p = std::make_unique<MainPresenter>(*design);
+        p->Load();
+        ASSERT_TRUE(p->OpenDesign(plxtest::Example("column-ibc.kpw"), true));
+        type(Box::ColHeight, QString::number(6 + rng() % 17 / 2.0));
+        type(Box::TribWidth, QString::number(1 + rng() % 3));
+        type(Box::AxialComp, QString::number(250 * (1 + rng() % 24)));
+        p->SelectTab(kTabCalculations);
+        SelectionLists& l = p->session.lists;
+        auto untickAll = [&l](TickList& list) {
+            for (int r = 0; r < list.rowCount(); ++r)
+                if (list.selected(r)) l.tick(list, r, false);
+        };
+        untickAll(l.products);
+        untickAll(l.plies);
+        l.tick(l.products, 1 + static_cast<int>(rng() % (l.products.rowCount() - 1)), true);
+        const int width = l.widths.find("Width_Val", "1.75");
+        if (width < 0) continue;  // not made that thin
+        l.tick(l.widths, width, true);
+        l.tick(l.plies, l.plies.find("Ply_Val", "2"), true);
+        const int square = l.depths.find("Depth_Val", "3.5");
+        const int deeper = l.depths.find("Depth_Val", "5.5");
+        if (square < 0 || deeper < 0) continue;
+        l.tick(l.depths, square, true);
+        auto typed = [this] {
+            QStringList out;
+            for (const CheckRowResult& r : p->session.checkTable.results())
+                out << QString::number(static_cast<int>(r.kind)) + ":" + r.cells().join("|");
+            return out;
+        };
+        msg.shown.clear();
+        p->calc.Calculate();
+        const QStringList single = typed();
+        ASSERT_EQ(single.size(), 6) << i;
+        ASSERT_TRUE(msg.shown.isEmpty() || msg.shown.first().title != "Error")
+            << i << ": " << msg.shown.first().text.toStdString();
+        ++compared;
+
+        l.tick(l.depths, deeper, true);  // two depths: a search
+        p->calc.Calculate();
+        if (p->session.checkTable.caption().contains("x 3.5\"")) {
+            EXPECT_EQ(typed(), single) << i;
+            ++searchedToIt;
+        }
+        int col = -1;
+        for (int c = 2; c < p->session.solutionGrid.columnCount(); ++c)
+            if (p->session.solutionGrid.column(c).caption == "3.5\"") col = c;
+        ASSERT_GE(col, 0) << i;
+        p->calc.ClickSolutionCell(0, col);
+        EXPECT_EQ(typed(), single) << i;
+    }
+    EXPECT_GE(compared, 15);
+    EXPECT_GE(searchedToIt, 3);  // the search's own table was compared too
 }
