@@ -198,6 +198,16 @@ QList<KeptFile> Session::keptFiles(bool withDesigns) const {
                       {inst.IniFilePath, QStringLiteral("the configuration file")},
                       {inst.lockPath(), QStringLiteral("the lock file")},
                       {inst.keyFilePath(), QStringLiteral("the catalogue's key file")}};
+    if (inst.PerUser) {
+        // A shared installation's own catalogue, lock and key file, and the user's own
+        // configuration: every user's copy comes from that catalogue.
+        Installation single = inst;
+        single.PerUser = false;
+        k.append({inst.MasterPath, QStringLiteral("the installation's product database")});
+        k.append({single.lockPath(), QStringLiteral("the installation's lock file")});
+        k.append({single.keyFilePath(), QStringLiteral("the installation's key file")});
+        k.append({inst.UserIniPath, QStringLiteral("the user's configuration file")});
+    }
     if (withDesigns)
         for (const QString& d : inputDesigns.all())
             k.append({d, QStringLiteral("a design file read in this run")});

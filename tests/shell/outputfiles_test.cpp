@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "support/runprogram.h"
 #include "support/testsupport.h"
@@ -121,6 +122,39 @@ TEST_F(OutputFiles, FilesTheRunReadsAreNeverReplaced) {
     ASSERT_EQ(r.json.size(), 2);
     EXPECT_FALSE(r.json[0].contains("report"));
     EXPECT_EQ(r.json[1]["report"].toString(), out("r/mine-2.pdf"));
+}
+
+TEST_F(OutputFiles, ASharedInstallationsOwnFilesAreNeverReplaced) {
+    // Each user works on a copy; the installation's catalogue is where every copy comes from.
+    // The program runs from the shared installation itself, which makes it per-user.
+    QTemporaryDir home;
+    QFile ini(install.ini);
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\n[INSTALL]\nPERUSER=1\n");
+    ini.close();
+    const QString program = out("CrvPlx");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLX_CRVPLX), program));
+    const QStringList env{"HOME=" + home.path(), "XDG_CONFIG_HOME=" + home.filePath("config"),
+                          "XDG_DATA_HOME=" + home.filePath("data")};
+    const QString design = Example("column-ibc.kpw");
+    ASSERT_LE(Crv({"--check", design}, env, program).exitCode, 1);
+    ASSERT_TRUE(QFileInfo::exists(home.filePath("data/corvane-pillarix/KP-Wall.dat")));
+    const QString userIni = home.filePath("config/corvane-pillarix/CrvPlx.Ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userIni).path()));
+    plxtest::WriteFile(userIni, "[DIRS]\n");
+    const QStringList kept{install.db(), userIni};
+    QList<QByteArray> before;
+    for (const QString& k : kept) before << Bytes(k);
+    for (const QString& target :
+         {install.db(), out("BIN/KP-Wall.ldb"), out("BIN/KP-Wall.key"), userIni})
+        for (QStringList args : writers(design, target)) {
+            args.resize(args.size() - 2);  // no --ini: the installation beside the program
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const Result r = Crv(args, env, program);
+            EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("which is never replaced")) << r.err.toStdString();
+        }
+    for (int i = 0; i < kept.size(); ++i) EXPECT_EQ(Bytes(kept[i]), before[i]) << i;
 }
 
 TEST_F(OutputFiles, TwoDesignsOfOneNameGetTwoReports) {
