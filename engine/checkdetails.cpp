@@ -72,6 +72,10 @@ constexpr std::array<const char*, kDetailCount> kNames = {
     "bearing",
     "RB_max",
     "lu_allow",
+    "FcE_width",
+    "Cp_width",
+    "FcE_depth",
+    "Cp_depth",
 };
 
 }  // namespace

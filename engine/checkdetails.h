@@ -84,6 +84,11 @@ enum class Detail : std::uint8_t {
     bearing,
     RB_max,
     lu_allow,  // the unbraced length the header may have, in
+    // A built-up member's column stability about each axis, Cp before rounding.
+    FcE_width,
+    Cp_width,
+    FcE_depth,
+    Cp_depth,
     Count
 };
 // NOLINTEND(readability-identifier-naming)

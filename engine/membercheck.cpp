@@ -277,7 +277,12 @@ bool CheckCompression(DesignState& s, CheckWorking& work, CheckRows& rows, Messa
             // column must never gain capacity when the governing axis changes.
             const double otherKf = acrossWidth ? 1.0 : 0.6;
             const X otherLambda = acrossWidth ? k.lambdaD : k.lambdaB;
-            const X other = stability(X(s.KCE) * E / Sq(otherLambda), otherKf);
+            const X otherFcE = X(s.KCE) * E / Sq(otherLambda);
+            const X other = stability(otherFcE, otherKf);
+            n.set(acrossWidth ? Detail::FcE_width : Detail::FcE_depth, k.FcE);
+            n.set(acrossWidth ? Detail::Cp_width : Detail::Cp_depth, Cp.v);
+            n.set(acrossWidth ? Detail::FcE_depth : Detail::FcE_width, otherFcE.v);
+            n.set(acrossWidth ? Detail::Cp_depth : Detail::Cp_width, other.v);
             if (other.v < Cp.v) {
                 Cp = other;
                 Kf = otherKf;

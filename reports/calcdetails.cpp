@@ -185,7 +185,19 @@ class Writer {
                  QStringLiteral(" psi; FcE1 (depth) = KcE E / ") + v(D::lambda_d) +
                  QStringLiteral("\u00B2 = ") + v(D::FcE1) + QStringLiteral(" psi.");
         QString axis;
-        if (m.Plies > 1)
+        if (m.Plies > 1 && d.has(D::Cp_width) && d.has(D::Cp_depth))
+            axis = QStringLiteral(
+                       " Both axes of the built-up member are checked: the width with "
+                       "FcE = KcE E / ") +
+                   v(D::lambda_b) + QStringLiteral("\u00B2 = ") + v(D::FcE_width) +
+                   QStringLiteral(" psi and Kf = 0.6 gives Cp = ") + v(D::Cp_width) +
+                   QStringLiteral(", the depth with FcE = KcE E / ") + v(D::lambda_d) +
+                   QStringLiteral("\u00B2 = ") + v(D::FcE_depth) +
+                   QStringLiteral(" psi and Kf = 1 gives Cp = ") + v(D::Cp_depth) +
+                   QStringLiteral("; the smaller Cp governs: the ") +
+                   (d[D::Kf] == 0.6 ? QStringLiteral("width") : QStringLiteral("depth")) +
+                   QStringLiteral(".");
+        else if (m.Plies > 1)
             axis = QStringLiteral(
                        " Both axes of the built-up member are checked (the width with "
                        "Kf = 0.6, the depth with Kf = 1); the smaller Cp governs: the ") +

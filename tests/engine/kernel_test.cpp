@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "design/designstate.h"
 #include "designfixture.h"
+#include "units/numbers.h"
 
 using namespace plx;
 
@@ -134,4 +138,34 @@ TEST(Kernel, DetailsHoldOnlyWhatThisRunComputed) {
         for (const Detail d : c.knownWithoutPlies)
             EXPECT_TRUE(stopped.values.details.has(d)) << DetailName(d);
     }
+}
+
+// A built-up column's details name both axes' buckling stress and stability factor, so that
+// the printed values reproduce the Cp the check used, whichever axis governs.
+TEST(Kernel, ABuiltUpColumnsDetailsReproduceItsCp) {
+    DesignState s = Stud();
+    s.member.MemberType = MemberKind::Column;
+    const auto cp = [&s](double FcE, double Kf, double FcStar) {
+        const double a = FcE / FcStar, A = (1 + a) / (2 * s.C);
+        return Kf * (A - std::sqrt(A * A - a / s.C));
+    };
+    int widthGoverned = 0, depthGoverned = 0;
+    for (const double feet : {6.0, 10.0, 14.0, 18.0, 22.0}) {
+        s.member.Height = s.UnbracedLengthDepth = feet;
+        const CheckResult r = Check(s, BuildSection(Lvl(), 1.75, 3, 7.25));
+        const CheckDetails& d = r.values.details;
+        SCOPED_TRACE(feet);
+        ASSERT_TRUE(d.has(Detail::Cp_width) && d.has(Detail::Cp_depth));
+        EXPECT_NEAR(d[Detail::Cp_width], cp(d[Detail::FcE_width], 0.6, d[Detail::Fc_star]), 1e-12);
+        EXPECT_NEAR(d[Detail::Cp_depth], cp(d[Detail::FcE_depth], 1.0, d[Detail::Fc_star]), 1e-12);
+        const bool width = d[Detail::Cp_width] < d[Detail::Cp_depth] ||
+                           (d[Detail::Cp_width] == d[Detail::Cp_depth] &&
+                            d[Detail::lambda_b] > d[Detail::lambda_d]);
+        EXPECT_EQ(d[Detail::Kf], width ? 0.6 : 1.0);
+        EXPECT_EQ(d[Detail::Cp],
+                  RoundHalfEven(std::min(d[Detail::Cp_width], d[Detail::Cp_depth]), 2));
+        (width ? widthGoverned : depthGoverned)++;
+    }
+    EXPECT_GT(widthGoverned, 0);
+    EXPECT_GT(depthGoverned, 0);
 }
