@@ -4,6 +4,7 @@
 #include <array>
 
 #include "catalogue/connectionlists.h"
+#include "engine/connection.h"
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
 #include "units/numbers.h"
@@ -33,6 +34,17 @@ QString HardwareText(const QStringList& cells) {
 qint16 CellInt16(const QStringList& cells, int i) {
     const QString t = Cell(cells, i).trimmed();
     return t.isEmpty() ? 0 : ToInt16(LeadingNumber(t));
+}
+
+/// Whether a design file's hardware value is the catalogue's for its piece: as listed, or as a
+/// test at the 1.33 load duration left it in the design.
+bool IsCataloguesHardwareValue(qint16 value, const QStringList& row) {
+    try {
+        const qint16 listed = CellInt16(row, 2);
+        return value == listed || value == DurationAdjustedHardware(1.33, listed);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -165,6 +177,13 @@ void ConnectionsPresenter::Entered() {
                                   "The supplemental hardware \"%1\" of the design file "
                                   "is not offered for this %2.")
                                   .arg(piece, MemberTypeWord(kind).toLower());
+        else if (!row.isEmpty() && !IsCataloguesHardwareValue(main_.s.SHWValue, row))
+            refusedChoices << QStringLiteral(
+                                  "The supplemental hardware \"%1\" of the design file holds "
+                                  "%2 lb, not the catalogue's %3 lb.")
+                                  .arg(piece)
+                                  .arg(main_.s.SHWValue)
+                                  .arg(Cell(row, 2).trimmed());
         else if (piece.isEmpty() && main_.s.SHWQty != 0)
             refusedChoices << QStringLiteral(
                                   "The design file states %1 pieces of supplemental "
@@ -182,8 +201,11 @@ void ConnectionsPresenter::Entered() {
 }
 
 void ConnectionsPresenter::ChooseNailSize(int row) {
+    // Beyond the list is a text a design file brought along: choosing it changes nothing, and
+    // a refusal of it stands.
+    if (row >= nailItems_.size()) return;
     ChoiceMade();
-    if (row < 0 || row >= nailItems_.size()) return;
+    if (row < 0) return;
     DesignState& s = main_.s;
     const QStringList cells = ItemCells(nailItems_[row]);
     try {
@@ -199,9 +221,9 @@ void ConnectionsPresenter::ChooseNailSize(int row) {
 }
 
 void ConnectionsPresenter::ChooseNailQty(int row) {
-    ChoiceMade();
     // Beyond the list is a text a design file brought along; choosing it changes nothing.
     if (row >= form.nailQtyList.size()) return;
+    ChoiceMade();
     DesignState& s = main_.s;
     const QString value = row >= 0 ? form.nailQtyList[row] : QString();
     if (s.NailSize == 0 && !value.isEmpty()) {
@@ -216,8 +238,8 @@ void ConnectionsPresenter::ChooseNailQty(int row) {
 }
 
 void ConnectionsPresenter::ChooseSuppHW(int row) {
+    if (row >= hardwareItems_.size()) return;  // the file's own text: nothing changes
     ChoiceMade();
-    if (row >= hardwareItems_.size()) return;
     DesignState& s = main_.s;
     const QStringList cells = row >= 0 ? ItemCells(hardwareItems_[row]) : QStringList();
     try {
@@ -238,8 +260,8 @@ void ConnectionsPresenter::ChooseSuppHW(int row) {
 }
 
 void ConnectionsPresenter::ChooseSHWQty(int row) {
+    if (row >= form.shwQtyList.size()) return;  // the file's own text: nothing changes
     ChoiceMade();
-    if (row >= form.shwQtyList.size()) return;
     const QString value = row >= 0 ? form.shwQtyList[row] : QString();
     form.cboSHWQty = value;
     main_.s.SHWQty = value.isEmpty() ? 0 : ToInt16(LeadingNumber(value));

@@ -282,22 +282,52 @@ TEST_F(Connections, ReopeningFollowsTheFilesHardware) {
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.value(0).text.toStdString();
 }
 
-TEST_F(Connections, APieceTheCatalogueLacksCountsAsSaved) {
+TEST_F(Connections, AHardwareChoiceTheCatalogueCannotTestIsNeverPassed) {
+    // A piece the catalogue lacks, and a listed piece whose value in the file is not the
+    // catalogue's: both are shown as saved, said to be untestable and never tested, also after
+    // the designer picks the file's own text again.
+    const struct {
+        const char* name;
+        QByteArray lines;
+        const char* said;
+    } cases[] = {
+        {"lacking",
+         "SHWValue=700\r\nSHWNailing=(6) 10d\r\nSHWManuf=Old Maker 6\" tie\r\nSHWQty=2\r\n",
+         "is not offered"},
+        {"another value",
+         "SHWValue=5380\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
+         "stud-to-plate tie\r\nSHWQty=2\r\n",
+         "holds 5380 lb, not the catalogue's 538 lb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        msg.clear();
+        const QByteArray lines = c.lines;
+        QFile f0(kSample);
+        ASSERT_TRUE(f0.open(QIODevice::ReadOnly));
+        QByteArray text = f0.readAll();
+        text.replace("NailType=16d Common", "NailType=");
+        text.replace("NailSize=115", "NailSize=0");
+        text.replace("NailQTY=4", "NailQTY=0");
+        openAndCalculate(plxtest::WriteFile(install.dir.filePath("Jobs/hw.kpw"), text + lines));
+        EXPECT_EQ(f().cboSHWQty, "2");
+        ASSERT_FALSE(p->conn.refusedChoices.isEmpty());
+        EXPECT_TRUE(p->conn.refusedChoices.first().contains(c.said))
+            << p->conn.refusedChoices.first().toStdString();
+        // The window offers the shown texts beyond the lists; choosing them changes nothing.
+        p->conn.ChooseSuppHW(static_cast<int>(f().suppHWList.size()));
+        p->conn.ChooseSHWQty(static_cast<int>(f().shwQtyList.size()));
+        p->conn.Test();
+        EXPECT_EQ(f().lblTest, "NOT TESTED");
+        EXPECT_FALSE(p->conn.lastResult.has_value());
+    }
+    // The value a test at the 1.33 load duration leaves in a design is the catalogue's too.
     openAndCalculate(plainFile([](QByteArray t) {
         return t +
-               "SHWValue=700\r\nSHWNailing=(6) 10d\r\nSHWManuf=Old Maker 6\" tie\r\nSHWQty=2\r\n";
+               "SHWValue=451\r\nSHWNailing=(8) 10d\r\nSHWManuf=Generic Hardware A 4 1/2\" "
+               "stud-to-plate tie\r\nSHWQty=2\r\n";
     }));
-    EXPECT_FALSE(f().suppHWList.contains("Old Maker 6\" tie"));
-    EXPECT_EQ(f().cboSuppHW, "Old Maker 6\" tie");
-    EXPECT_EQ(f().cboSHWQty, "2");
-    // The window offers the shown texts beyond the lists; choosing them changes nothing.
-    p->conn.ChooseSuppHW(static_cast<int>(f().suppHWList.size()));
-    p->conn.ChooseSHWQty(static_cast<int>(f().shwQtyList.size()));
-    EXPECT_EQ(f().cboSuppHW, "Old Maker 6\" tie");
-    EXPECT_EQ(s().SHWValue, 700);
-    p->conn.Test();
-    EXPECT_EQ(f().lblTest, "PASSED");
-    EXPECT_EQ(p->conn.lastResult->capacity, 1400);
+    EXPECT_TRUE(p->conn.refusedChoices.isEmpty()) << p->conn.refusedChoices.value(0).toStdString();
 }
 
 TEST_F(Connections, AReopenedStudKeepsItsEndGrainNailing) {
