@@ -97,9 +97,19 @@ SettingsDialog::SettingsDialog(SettingsPresenter& p, QWidget* parent) : QDialog(
         connect(list, &QListWidget::itemSelectionChanged, this, [this, g] {
             if (mirroring_) return;
             const DeflectionChoice& c = p_.form.defl[g];
-            for (int i = 0; i < lists_[g]->count() && i < c.selected.size(); ++i) {
-                const bool on = lists_[g]->item(i)->isSelected();
-                if (on != c.selected[i]) p_.SelectDeflection(static_cast<DeflGroup>(g), i, on);
+            const auto group = static_cast<DeflGroup>(g);
+            // The item clicked decides: newly ticked, it replaces the old choice, which the
+            // list still shows ticked until the mirror (taking the rows in order would give
+            // the old one back when it lies below the new one).
+            const int clicked = lists_[g]->currentRow();
+            if (clicked >= 0 && clicked < c.selected.size() &&
+                lists_[g]->item(clicked)->isSelected() && !c.selected[clicked]) {
+                p_.SelectDeflection(group, clicked, true);
+            } else {
+                for (int i = 0; i < lists_[g]->count() && i < c.selected.size(); ++i) {
+                    const bool on = lists_[g]->item(i)->isSelected();
+                    if (on != c.selected[i]) p_.SelectDeflection(group, i, on);
+                }
             }
             mirror();
         });

@@ -171,6 +171,13 @@ TEST_F(MainWindowTest, SettingsDialogThroughItsWidgets) {
                       column->visualItemRect(column->item(2)).center());
     EXPECT_EQ(other->text(), "");
     EXPECT_EQ(column->selectedItems().value(0)->text(), "240");
+    // A choice replaces the one before it, above it or below it in the list.
+    for (const int item : {3, 1, 2}) {
+        QTest::mouseClick(column->viewport(), Qt::LeftButton, {},
+                          column->visualItemRect(column->item(item)).center());
+        ASSERT_EQ(column->selectedItems().size(), 1) << item;
+        EXPECT_EQ(column->selectedItems().value(0), column->item(item));
+    }
 
     QTest::mouseDClick(dlg.findChild<QLineEdit*>("txtBLCFact"), Qt::LeftButton);
     ASSERT_EQ(msg.shown.size(), 1);
