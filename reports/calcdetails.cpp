@@ -343,13 +343,19 @@ QStringList WindLines(const DesignState& s) {
                  DetailNumber(s.DeflectionPressure) + QStringLiteral(" psf.");
         return l;
     }
+    // The deflection check of a UBC column or stud takes the full wind pressure.
+    const QString unused = s.BuildingCode == CodeKind::Ubc && IsColumnOrStud(s.member.MemberType)
+                               ? QStringLiteral(
+                                     " (not used here: a column or stud under UBC takes "
+                                     "the full wind pressure for deflection)")
+                               : QString();
     if (!w.made || w.load != s.WindLoad) {
         l << QStringLiteral("-Wind load ") + DetailNumber(s.WindLoad) +
                  QStringLiteral(" psf as entered; it was not derived from the building code ") +
                  (code.isEmpty() ? QString() : code + QLatin1Char(' ')) +
                  QStringLiteral("in this session.");
         l << QStringLiteral("-Deflection pressure ") + DetailNumber(s.DeflectionPressure) +
-                 QStringLiteral(" psf.");
+                 QStringLiteral(" psf") + unused + QLatin1Char('.');
         return l;
     }
     const QString n = QStringLiteral(" x ");
@@ -369,7 +375,8 @@ QStringList WindLines(const DesignState& s) {
                  QStringLiteral(" psf, rounded to ") + DetailNumber(w.load) +
                  QStringLiteral(" psf.");
         l << QStringLiteral("-Deflection pressure = Ce x 0.8 x qs x Iw = ") +
-                 DetailNumber(w.deflectionPressure) + QStringLiteral(" psf.");
+                 DetailNumber(w.deflectionPressure) + QStringLiteral(" psf") + unused +
+                 QLatin1Char('.');
         return l;
     }
     l << site + QStringLiteral("Kz = ") + DetailNumber(w.coefficient) +

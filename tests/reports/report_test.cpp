@@ -397,3 +397,30 @@ TEST(CalculationDetailsTest, TheWindBlockKeepsWhatTheLoadWasDerivedFrom) {
     EXPECT_TRUE(CalculationDetails(s, checks, QStringLiteral("PASSED"))[1].lines.value(0).contains(
         "as entered"));
 }
+
+// Under UBC a column or stud takes the full wind pressure for deflection; the code's deflection
+// pressure is printed as derived but said to be unused, for a header it is the one used.
+TEST(CalculationDetailsTest, AUbcColumnsDeflectionPressureIsSaidToBeUnused) {
+    for (const MemberKind kind : {MemberKind::Column, MemberKind::Stud, MemberKind::Header}) {
+        DesignState s;
+        s.member.MemberType = kind;
+        s.BuildingCode = CodeChoice::Of(CodeKind::Ubc);
+        s.WindLoad = 15;
+        s.windDerivation = {.made = true,
+                            .ubc = true,
+                            .exposure = QStringLiteral("C"),
+                            .roofHeight = 25,
+                            .coefficient = 0.62,
+                            .area = 80,
+                            .pressureCoefficient = 1.1538,
+                            .importance = 1,
+                            .speed = 20.8,
+                            .pressure = 14.879,
+                            .load = 15,
+                            .deflectionPressure = 10.317};
+        CheckTable checks;
+        const QStringList wind = CalculationDetails(s, checks, QStringLiteral("PASSED"))[1].lines;
+        const QString line = wind.filter("Deflection pressure").value(0);
+        EXPECT_EQ(line.contains("not used here"), kind != MemberKind::Header) << line.toStdString();
+    }
+}
