@@ -49,6 +49,28 @@ QString Shown(const QString& name) {
     return out;
 }
 
+/// A message text as standard error shows it: its own line breaks kept, but every line after
+/// the first indented and other control characters escaped, so that a name inside it cannot
+/// start a line of its own.
+QString ShownMessage(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) continue;
+        if (u == '\n')
+            out += QStringLiteral("\n  ");
+        else if (u == '\t')
+            out += QLatin1Char('\t');
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\x{%1}").arg(static_cast<int>(u), 0, 16);
+        else
+            out += text[i];
+    }
+    return out;
+}
+
 void Err(const QString& line) {
     std::fputs(line.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
@@ -62,7 +84,8 @@ class HeadlessMessages : public RecordingMessages {
     HeadlessMessages(bool echo, const QString& file) : echo_(echo), file_(Shown(file)) {}
     MsgAnswer show(MsgIcon icon, const QString& title, const QString& text,
                    MsgButtons buttons) override {
-        if (echo_) Err(file_ + QStringLiteral(": ") + title + QStringLiteral(": ") + text);
+        if (echo_)
+            Err(file_ + QStringLiteral(": ") + title + QStringLiteral(": ") + ShownMessage(text));
         return RecordingMessages::show(icon, title, text, buttons);
     }
 
@@ -137,7 +160,7 @@ std::unique_ptr<Opened> OpenHeadless(const QString& iniPath, bool lock) {
     o->failure = o->session.readInstallation(iniPath);
     if (!o->failure && lock) o->failure = o->session.acquireLock();
     if (!o->failure) o->failure = o->session.openCatalogue();
-    if (o->failure) Err(o->failure->title + QStringLiteral(": ") + o->failure->text);
+    if (o->failure) Err(o->failure->title + QStringLiteral(": ") + ShownMessage(o->failure->text));
     if (!o->session.notice.isEmpty()) Err(kAppTitle + QStringLiteral(": ") + o->session.notice);
     return o;
 }
@@ -216,7 +239,8 @@ void ReportUnreadable(const HeadlessOptions& o, const QString& file, const Recor
                       const QJsonObject& wind) {
     if (!o.json) return;
     for (const auto& m : msg.shown)
-        Err(Shown(file) + QStringLiteral(": ") + m.title + QStringLiteral(": ") + m.text);
+        Err(Shown(file) + QStringLiteral(": ") + m.title + QStringLiteral(": ") +
+            ShownMessage(m.text));
     QJsonObject obj{{"file", file}, {"error", true}, {"messages", MessagesJson(msg)}};
     if (!wind.isEmpty()) obj.insert(QStringLiteral("wind"), wind);
     Out(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
@@ -545,7 +569,7 @@ int RunTable(const HeadlessOptions& o) {
     if (error.isEmpty() && o.files.size() != 1)
         error = QStringLiteral("--table takes one base design.");
     if (!error.isEmpty()) {
-        Err(error);
+        Err(ShownMessage(error));
         return 2;
     }
     return ForEachDesign(
@@ -585,7 +609,7 @@ int RunTable(const HeadlessOptions& o) {
                 if (e.isEmpty())
                     written << o.csv;
                 else {
-                    Err(QStringLiteral("%1: %2").arg(Shown(o.csv), e));
+                    Err(QStringLiteral("%1: %2").arg(Shown(o.csv), ShownMessage(e)));
                     status = 3;
                 }
             }
@@ -597,7 +621,7 @@ int RunTable(const HeadlessOptions& o) {
                 if (e.isEmpty())
                     written << o.pdf;
                 else {
-                    Err(QStringLiteral("%1: %2").arg(Shown(o.pdf), e));
+                    Err(QStringLiteral("%1: %2").arg(Shown(o.pdf), ShownMessage(e)));
                     status = 3;
                 }
             }

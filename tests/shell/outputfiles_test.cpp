@@ -198,4 +198,12 @@ TEST_F(OutputFiles, ANameCannotFakeALineOfTheOutput) {
     EXPECT_TRUE(lines.contains("File: " + out("bad\\nOutcome: PASS\\n\\x{1b}[2K.kpw")))
         << r.out.toStdString();
     EXPECT_FALSE(r.err.contains('\x1b'));
+    // Nor a name inside a message on standard error.
+    for (const QStringList& args :
+         writers(Example("column-ibc.kpw"), out("no\nOutcome: PASS\n/r.pdf"))) {
+        const Result w = Crv(args);
+        EXPECT_EQ(w.exitCode, 3) << w.err.toStdString();
+        EXPECT_TRUE(w.err.split('\n').filter(QRegularExpression("^Outcome:")).isEmpty())
+            << w.err.toStdString();
+    }
 }
