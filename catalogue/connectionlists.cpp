@@ -1,38 +1,14 @@
 #include "catalogue/connectionlists.h"
 
-#include <array>
-
 #include "units/itemtext.h"
+#include "units/kept.h"
 
 namespace plx {
 
 namespace {
 
-/// The items made from rows the catalogue kept, made again only for other rows: rows handed
-/// out again share their data, and holding them keeps that data from being reused for others.
-/// The last few are kept, for designs of other lengths in turn.
-class KeptItems {
-  public:
-    const QStringList* find(const QList<DbRow>& now) const {
-        for (const Entry& e : kept_)
-            if (!now.isEmpty() && now.constData() == e.rows.constData() &&
-                now.size() == e.rows.size())
-                return &e.items;
-        return nullptr;
-    }
-    void keep(const QList<DbRow>& rows, const QStringList& items) {
-        kept_[next_] = {rows, items};
-        next_ = (next_ + 1) % kept_.size();
-    }
-
-  private:
-    struct Entry {
-        QList<DbRow> rows;
-        QStringList items;
-    };
-    std::array<Entry, 8> kept_;
-    size_t next_ = 0;
-};
+/// The items made from rows the catalogue kept, for designs of other lengths in turn.
+using KeptItems = KeptForList<DbRow, QStringList, 8>;
 
 }  // namespace
 

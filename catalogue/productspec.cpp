@@ -1,9 +1,10 @@
 #include "catalogue/productspec.h"
 
 #include <QHash>
-#include <array>
+#include <utility>
 
 #include "catalogue/lookups.h"
+#include "units/kept.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -94,16 +95,9 @@ ProductSpec ReadProductRow(const QStringList& cells, const QStringList& columnNa
 
 ProductSpec ProductSpecFromRow(const QStringList& cells, const QStringList& columnNames) {
     // Every design opened reads its product's row again: the last rows read are kept.
-    struct Kept {
-        QStringList cells, columns;
-        ProductSpec spec;
-        bool used = false;
-    };
-    thread_local std::array<Kept, 8> kept;
-    Kept& k = kept[qHash(cells) % kept.size()];
-    if (!(k.used && k.cells == cells && k.columns == columnNames))
-        k = {cells, columnNames, ReadProductRow(cells, columnNames), true};
-    return k.spec;
+    thread_local KeptByKey<std::pair<QStringList, QStringList>, ProductSpec, 8> kept;
+    return kept.get({cells, columnNames}, qHash(cells),
+                    [&] { return ReadProductRow(cells, columnNames); });
 }
 
 }  // namespace plx

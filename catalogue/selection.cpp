@@ -1,44 +1,20 @@
 #include "catalogue/selection.h"
 
-#include <array>
 #include <utility>
 
 #include "catalogue/lookups.h"
 #include "catalogue/productspec.h"
 #include "units/itemtext.h"
+#include "units/kept.h"
 #include "units/numbers.h"
 
 namespace plx {
 
 namespace {
 
-/// A list's rows as filled from rows the catalogue kept, filled again only for other rows:
-/// rows handed out again share their data, and holding them keeps that data from being reused.
-/// The last few fills are kept, for designs that alternate between sizes.
-class KeptFill {
-  public:
-    bool restore(const QList<DbRow>& now, TickList& list) const {
-        for (const Entry& e : kept_)
-            if (!now.isEmpty() && now.constData() == e.rows.constData() &&
-                now.size() == e.rows.size()) {
-                list.restoreRows(e.held);
-                return true;
-            }
-        return false;
-    }
-    void keep(const QList<DbRow>& rows, const TickList& list) {
-        kept_[next_] = {rows, list.heldRows()};
-        next_ = (next_ + 1) % kept_.size();
-    }
-
-  private:
-    struct Entry {
-        QList<DbRow> rows;
-        QList<QStringList> held;
-    };
-    std::array<Entry, 8> kept_;
-    size_t next_ = 0;
-};
+/// A list's rows as filled from rows the catalogue kept, for designs that alternate between
+/// sizes.
+using KeptFill = KeptForList<DbRow, QList<QStringList>, 8>;
 
 QString Num(const DbRow& r, const char* col) {
     QVariant v = r.value(QString::fromLatin1(col));
@@ -200,12 +176,12 @@ void SelectionLists::FillPliesList() {
         rows.first().value(QStringLiteral("MaxPlies")).isNull())
         return;
     thread_local KeptFill kept;
-    if (kept.restore(rows, plies)) return;
+    if (const QList<QStringList>* held = kept.find(rows)) return plies.restoreRows(*held);
     const double maxPlies = rows.first().num(QStringLiteral("MaxPlies"));
     plies.addItem(QStringLiteral("||~|All|"));
     for (int n = 1; n <= maxPlies && n <= 32767; ++n)
         plies.addItem(QStringLiteral("||~|%1|").arg(n));
-    kept.keep(rows, plies);
+    kept.keep(rows, plies.heldRows());
 }
 
 void SelectionLists::FillWidthList(int changedRow) {
@@ -228,12 +204,12 @@ void SelectionLists::FillWidthList(int changedRow) {
     const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
     thread_local KeptFill kept;
-    if (kept.restore(rows, widths)) return;
+    if (const QList<QStringList>* held = kept.find(rows)) return widths.restoreRows(*held);
     widths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
         widths.addItemCells(
             {QString(), r.text(QStringLiteral("Width_Desc")), r.text(QStringLiteral("Width_ID"))});
-    kept.keep(rows, widths);
+    kept.keep(rows, widths.heldRows());
 }
 
 QString SelectionLists::ProductIdList() const {
@@ -274,12 +250,12 @@ void SelectionLists::FillDepthList() {
     const QList<DbRow> rows = db_.queryKept(sql, binds);
     if (rows.isEmpty()) return;
     thread_local KeptFill kept;
-    if (kept.restore(rows, depths)) return;
+    if (const QList<QStringList>* held = kept.find(rows)) return depths.restoreRows(*held);
     depths.addItem(QStringLiteral("||~|All|"));
     for (const DbRow& r : rows)
         depths.addItemCells(
             {QString(), r.text(QStringLiteral("Depth_Desc")), r.text(QStringLiteral("Depth_ID"))});
-    kept.keep(rows, depths);
+    kept.keep(rows, depths.heldRows());
 }
 
 void SelectionLists::productTickChanged(int row) {

@@ -44,6 +44,18 @@ bool IsPlank(const DesignState& s) {
     return s.product.Orientation.toUpper() == QLatin1String("PLANK");
 }
 
+/// A deflection direction's verdict and row: passed when the deflection, as its cell shows it
+/// (three places), is within the allowed one as its cell shows it.
+bool DeflectionVerdict(CheckRows& rows, bool showRows, CheckKind kind, const QString& name,
+                       double delta, double allowed, double spanInches) {
+    const bool ok = SoundDemand(delta) && UsableShownLimit(allowed, 3) &&
+                    RoundHalfEvenQuick(delta, 3) <= RoundHalfEvenQuick(allowed, 3);
+    if (showRows)
+        rows.append(Row(kind, name, CheckCell::Rounded(delta, 3), CheckCell::Rounded(allowed, 3),
+                        CheckCell::SpanRatio(SpanRatio(spanInches, delta)), ok));
+    return ok;
+}
+
 }  // namespace
 
 bool UnbracedLengthFails(double luInches, double spanFeet) {
@@ -174,15 +186,8 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         if (0.3125 < dva) dva = 0.3125;
         n.set(Detail::dv_allow, dva);
         n.set(Detail::dv_ratio, dv / dva);
-        const double rv = SpanRatio(L * 12, dv);
-        const bool ok = SoundDemand(dv) && UsableShownLimit(dva, 3) &&
-                        RoundHalfEvenQuick(dv, 3) <= RoundHalfEvenQuick(dva, 3);
-        if (showRows)
-            rows.append(Row(CheckKind::VerticalDeflection,
-                            QStringLiteral("Vertical Deflection (inches)"),
-                            CheckCell::Rounded(dv, 3), CheckCell::Rounded(dva, 3),
-                            CheckCell::SpanRatio(rv), ok));
-        passed = ok;
+        passed = DeflectionVerdict(rows, showRows, CheckKind::VerticalDeflection,
+                                   QStringLiteral("Vertical Deflection (inches)"), dv, dva, L * 12);
     } catch (const MathError&) {
         Failed(work, rows, CheckKind::VerticalDeflection,
                QStringLiteral("Vertical Deflection (inches)"));
@@ -201,15 +206,10 @@ bool CheckHeaderDeflection(DesignState& s, CheckWorking& work, CheckRows& rows, 
         if (s.HeaderDeflectionStatic < dla) dla = s.HeaderDeflectionStatic;
         n.set(Detail::dl_allow, dla);
         n.set(Detail::dl_ratio, dl / dla);
-        const double rl = SpanRatio(L * 12, dl);
-        const bool ok = SoundDemand(dl) && UsableShownLimit(dla, 3) &&
-                        RoundHalfEvenQuick(dl, 3) <= RoundHalfEvenQuick(dla, 3);
-        if (showRows)
-            rows.append(Row(CheckKind::LateralDeflection,
-                            QStringLiteral("Lateral Deflection (inches)"),
-                            CheckCell::Rounded(dl, 3), CheckCell::Rounded(dla, 3),
-                            CheckCell::SpanRatio(rl), ok));
-        passed = passed && ok;
+        passed =
+            DeflectionVerdict(rows, showRows, CheckKind::LateralDeflection,
+                              QStringLiteral("Lateral Deflection (inches)"), dl, dla, L * 12) &&
+            passed;
     } catch (const MathError&) {
         Failed(work, rows, CheckKind::LateralDeflection,
                QStringLiteral("Lateral Deflection (inches)"));

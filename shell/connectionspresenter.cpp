@@ -1,12 +1,10 @@
 #include "shell/connectionspresenter.h"
 
-#include <algorithm>
-#include <array>
-
 #include "catalogue/connectionlists.h"
 #include "engine/connection.h"
 #include "shell/mainpresenter.h"
 #include "units/itemtext.h"
+#include "units/kept.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -101,25 +99,14 @@ void ConnectionsPresenter::FillNailQuantities() {
 
 void ConnectionsPresenter::FillHardware() {
     hardwareItems_ = HardwareItems(main_.session.db, HardwareReach(main_.s));
-    // The same items come again for members of the same reach: their texts are kept, with
-    // the items they were made from (held, so their data is not reused for others).
-    struct Kept {
-        QStringList items, texts;
-    };
-    thread_local std::array<Kept, 8> kept;
-    thread_local size_t next = 0;
-    const auto same = [this](const Kept& k) {
-        return !hardwareItems_.isEmpty() && k.items.constData() == hardwareItems_.constData() &&
-               k.items.size() == hardwareItems_.size();
-    };
-    const auto found = std::find_if(kept.begin(), kept.end(), same);
-    if (found != kept.end()) {
-        form.suppHWList = found->texts;
+    // The same items come again for members of the same reach: their texts are kept.
+    thread_local KeptForList<QString, QStringList, 8> kept;
+    if (const QStringList* texts = kept.find(hardwareItems_)) {
+        form.suppHWList = *texts;
     } else {
         form.suppHWList.clear();
         for (const QString& item : hardwareItems_) form.suppHWList << HardwareText(ItemCells(item));
-        kept[next] = {hardwareItems_, form.suppHWList};
-        next = (next + 1) % kept.size();
+        kept.keep(hardwareItems_, form.suppHWList);
     }
     form.shwQtyList.clear();
     const QStringList row = HardwareRow(form.cboSuppHW);

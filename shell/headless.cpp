@@ -30,8 +30,8 @@ void Out(const QString& line) {
 }
 
 /// A file name as the text output shows it: control characters escaped, so a name holding a
-/// line break cannot start a line of its own.
-QString Shown(const QString& name) {
+/// line break cannot start a line of its own (tabs too, unless `keepTabs`).
+QString Shown(const QString& name, bool keepTabs = false) {
     QString out;
     for (const QChar c : name) {
         const char16_t u = c.unicode();
@@ -40,7 +40,7 @@ QString Shown(const QString& name) {
         else if (u == '\r')
             out += QStringLiteral("\\r");
         else if (u == '\t')
-            out += QStringLiteral("\\t");
+            out += keepTabs ? QStringLiteral("\t") : QStringLiteral("\\t");
         else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
             out += QStringLiteral("\\x{%1}").arg(static_cast<int>(u), 0, 16);
         else
@@ -53,22 +53,10 @@ QString Shown(const QString& name) {
 /// the first indented and other control characters escaped, so that a name inside it cannot
 /// start a line of its own.
 QString ShownMessage(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) continue;
-        if (u == '\n')
-            out += QStringLiteral("\n  ");
-        else if (u == '\t')
-            out += QLatin1Char('\t');
-        else if (u == '\r')
-            out += QStringLiteral("\\r");
-        else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
-            out += QStringLiteral("\\x{%1}").arg(static_cast<int>(u), 0, 16);
-        else
-            out += text[i];
-    }
-    return out;
+    QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (QString& line : lines) line = Shown(line, true);
+    return lines.join(QStringLiteral("\n  "));
 }
 
 void Err(const QString& line) {

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QStringList>
-#include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
+#include "units/kept.h"
 #include "units/numbers.h"
 
 namespace plx {
@@ -345,27 +347,22 @@ QString FormattedOutput(const QString& text, qint16 inputType, qint16 outputType
                         const QString& format) {
     // The boxes, the diagram and the tables read and write the same few lengths again and
     // again, and the result depends on nothing else: the last ones are kept.
-    struct Kept {
-        QString text, format, out;
-        qint16 inputType = -1, outputType = -1;
+    struct Written {
+        QString out;
         double value = 0;
-        bool used = false;
     };
-    thread_local std::array<Kept, 32> kept;
+    using Inputs = std::tuple<QString, QString, qint16, qint16>;
+    thread_local KeptByKey<Inputs, Written, 32> kept;
     const size_t hash = qHash(text) ^ (qHash(format) * 31u) ^
                         (static_cast<size_t>(static_cast<quint16>(inputType)) * 131u) ^
                         (static_cast<size_t>(static_cast<quint16>(outputType)) * 7919u);
-    Kept& k = kept[hash % kept.size()];
-    if (k.used && k.inputType == inputType && k.outputType == outputType && k.text == text &&
-        k.format == format) {
-        value = k.value;
-        return k.out;
-    }
-    double v = 0;
-    const QString out = ReadAndWrite(text, inputType, outputType, v, format);
-    k = {text, format, out, inputType, outputType, v, true};
-    value = v;
-    return out;
+    const Written& w = kept.get({text, format, inputType, outputType}, hash, [&] {
+        Written made;
+        made.out = ReadAndWrite(text, inputType, outputType, made.value, format);
+        return made;
+    });
+    value = w.value;
+    return w.out;
 }
 
 namespace {
@@ -400,23 +397,18 @@ double ReadDecimalInches(const QString& text) {
 
 double DecimalInches(const QString& text) {
     // The boxes are read again at every step of opening and calculating a design: the last
-    // texts read (or refused) are kept.
-    struct Kept {
-        QString text;
-        double value = 0;
-        bool refused = false, used = false;
-    };
-    thread_local std::array<Kept, 64> kept;
-    Kept& k = kept[qHash(text) % kept.size()];
-    if (!(k.used && k.text == text)) {
-        try {
-            k = {text, ReadDecimalInches(text), false, true};
-        } catch (const LengthError&) {
-            k = {text, 0, true, true};
-        }
-    }
-    if (k.refused) throw LengthError();
-    return k.value;
+    // texts read (or refused: no value) are kept.
+    thread_local KeptByKey<QString, std::optional<double>, 64> kept;
+    const std::optional<double>& v =
+        kept.get(text, qHash(text), [&text]() -> std::optional<double> {
+            try {
+                return ReadDecimalInches(text);
+            } catch (const LengthError&) {
+                return std::nullopt;
+            }
+        });
+    if (!v) throw LengthError();
+    return *v;
 }
 
 QString DisplayLength(double inches, qint32 inputUnitCode, double& lastLengthInches) {

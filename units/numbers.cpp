@@ -35,6 +35,23 @@ class CNumericLocale {
     locale_t previous_;
 };
 
+/// Room for the single-byte form of a text: on the stack for the short texts numbers are.
+class ByteBuffer {
+  public:
+    explicit ByteBuffer(qsizetype size) {
+        if (size > qsizetype(sizeof small_)) {
+            large_.resize(size);
+            data_ = large_.data();
+        }
+    }
+    char* data() { return data_; }
+
+  private:
+    char small_[64];
+    QByteArray large_;
+    char* data_ = small_;
+};
+
 /// The decimal number that is all of [b, b + n) (sign, digits, point, exponent), correctly
 /// rounded as strtod reads it; none when it is not all one number. from_chars reads it the
 /// same and far quicker; strtod answers what from_chars leaves (a leading plus, a value beyond
@@ -222,13 +239,8 @@ qint16 ToInt16(double v) {
 std::optional<double> ParseNumber(const QString& text) {
     const QStringView t = QStringView(text).trimmed();
     if (t.isEmpty()) return std::nullopt;
-    char small[64];
-    QByteArray large;
-    char* b = small;
-    if (t.size() >= qsizetype(sizeof small)) {
-        large.resize(t.size() + 1);
-        b = large.data();
-    }
+    ByteBuffer buffer(t.size());
+    char* b = buffer.data();
     qsizetype n = 0;
     for (const QChar ch : t) {
         const char16_t u = ch.unicode();
@@ -238,7 +250,6 @@ std::optional<double> ParseNumber(const QString& text) {
             return std::nullopt;
         b[n++] = c;
     }
-    b[n] = '\0';
     const std::optional<double> read = WholeDecimal(b, n);
     if (!read) return std::nullopt;
     const double v = *read;
@@ -249,19 +260,13 @@ std::optional<double> ParseNumber(const QString& text) {
 double LeadingNumber(const QString& text) {
     // The text without blanks, tabs and line breaks, as Latin-1 (other characters read as 0,
     // which ends a number).
-    char small[64];
-    QByteArray large;
-    char* b = small;
-    if (text.size() >= qsizetype(sizeof small)) {
-        large.resize(text.size() + 1);
-        b = large.data();
-    }
+    ByteBuffer buffer(text.size());
+    char* b = buffer.data();
     int n = 0;
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
             c != QLatin1Char('\r'))
             b[n++] = c.toLatin1();
-    b[n] = '\0';
     // longest prefix: sign, digits with one ".", optional exponent
     int i = 0;
     if (i < n && (b[i] == '+' || b[i] == '-')) ++i;
@@ -286,7 +291,6 @@ double LeadingNumber(const QString& text) {
         }
         if (ed > 0) mantEnd = j;
     }
-    b[mantEnd] = '\0';
     const double v = WholeDecimal(b, mantEnd).value_or(0.0);
     return std::isfinite(v) ? v : 0.0;
 }

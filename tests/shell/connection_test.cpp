@@ -26,7 +26,7 @@ class Connections : public plxtest::PresenterTest {
         p->SelectTab(kTabConnections);
     }
     /// A sample design with the nail choice cleared.
-    QString plainFile(QByteArray edit(QByteArray) = nullptr) {
+    QString plainFile(const std::function<QByteArray(QByteArray)>& edit = {}) {
         QFile f(kSample);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QByteArray text = f.readAll();
@@ -302,14 +302,7 @@ TEST_F(Connections, AHardwareChoiceTheCatalogueCannotTestIsNeverPassed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         msg.clear();
-        const QByteArray lines = c.lines;
-        QFile f0(kSample);
-        ASSERT_TRUE(f0.open(QIODevice::ReadOnly));
-        QByteArray text = f0.readAll();
-        text.replace("NailType=16d Common", "NailType=");
-        text.replace("NailSize=115", "NailSize=0");
-        text.replace("NailQTY=4", "NailQTY=0");
-        openAndCalculate(plxtest::WriteFile(install.dir.filePath("Jobs/hw.kpw"), text + lines));
+        openAndCalculate(plainFile([&c](QByteArray t) { return t + c.lines; }));
         EXPECT_EQ(f().cboSHWQty, "2");
         ASSERT_FALSE(p->conn.refusedChoices.isEmpty());
         EXPECT_TRUE(p->conn.refusedChoices.first().contains(c.said))
