@@ -3,11 +3,12 @@
 /// zero, the root of a negative number, a power without a real result, an overflow. C++
 /// would quietly give inf or nan; the checks must report an error instead.
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
+#include "units/kept.h"
 #include "units/numbers.h"
 
 namespace plx::cm {
@@ -31,17 +32,10 @@ inline double Sqrt(double v) {
 /// section values to the same powers again and again (a load table tries a section at many
 /// heights), and a power costs more than finding it.
 inline double KeptPow(double a, double b) {
-    struct Entry {
-        std::uint64_t a = 0, b = 0;
-        double result = 0;
-        bool used = false;
-    };
-    thread_local std::array<Entry, 32> kept{};
+    thread_local KeptByKey<std::pair<std::uint64_t, std::uint64_t>, double, 32> kept;
     const auto ab = std::bit_cast<std::uint64_t>(a), bb = std::bit_cast<std::uint64_t>(b);
-    Entry& e = kept[((ab * 0x9E3779B97F4A7C15ull) ^ (bb * 0xC2B2AE3D27D4EB4Full)) >> 59];
-    if (e.used && e.a == ab && e.b == bb) return e.result;
-    e = {ab, bb, std::pow(a, b), true};
-    return e.result;
+    return kept.get({ab, bb}, ((ab * 0x9E3779B97F4A7C15ull) ^ (bb * 0xC2B2AE3D27D4EB4Full)) >> 59,
+                    [a, b] { return std::pow(a, b); });
 }
 
 /// The rounding error of a * b, exactly (Dekker's product: no fused multiply-add needed, which

@@ -3,7 +3,6 @@
 #include <locale.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -13,6 +12,9 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "units/kept.h"
 
 namespace plx {
 
@@ -159,28 +161,20 @@ double RoundHalfEven(double v, int places) {
     }
     // The slow path's few inputs recur (a constant limit checked for every size and height):
     // the last results are kept, by the value's bits.
-    struct Kept {
-        std::uint64_t bits = 0;
-        int places = -1;  // -1: empty
-        double result = 0;
-    };
-    thread_local std::array<Kept, 32> kept{};
+    thread_local KeptByKey<std::pair<std::uint64_t, int>, double, 32> kept;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    Kept& k = kept[((bits ^ static_cast<std::uint64_t>(places)) * 0x9E3779B97F4A7C15ull) >> 59];
-    if (k.bits == bits && k.places == places) return k.result;
-    double r;
-    if (auto half = DecimalHalf(v, places)) {
-        r = *half;
-    } else {
-        // Not a decimal half: nearest, as glibc formats from the exact binary value.
-        char buf[512];
-        const CNumericLocale c;
-        std::snprintf(buf, sizeof buf, "%.*f", places, v);
-        r = std::strtod(buf, nullptr);
-        if (r == 0) r = 0.0;  // no negative zero
-    }
-    k = {bits, places, r};
-    return r;
+    return kept.get({bits, places},
+                    ((bits ^ static_cast<std::uint64_t>(places)) * 0x9E3779B97F4A7C15ull) >> 59,
+                    [v, places] {
+                        if (auto half = DecimalHalf(v, places)) return *half;
+                        // Not a decimal half: nearest, as glibc formats from the exact binary
+                        // value.
+                        char buf[512];
+                        const CNumericLocale c;
+                        std::snprintf(buf, sizeof buf, "%.*f", places, v);
+                        const double r = std::strtod(buf, nullptr);
+                        return r == 0 ? 0.0 : r;  // no negative zero
+                    });
 }
 
 QString FormatFixed(double v, int decimals) {
