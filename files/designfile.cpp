@@ -302,7 +302,9 @@ void ReadLines(LineReader& in, DesignState& s, DesignFileExtras& x,
     s.C = in.amount(24);
     s.WindLoadPLF = in.amount(25);
     s.WindLoad = in.amount(26);
-    s.BuildingCode = CodeChoice::FromText(in.text(27));
+    // A blank around the name still names the code, as around the wind texts below: "UBC "
+    // is UBC, whose deflection takes the full wind pressure.
+    s.BuildingCode = CodeChoice::FromText(in.text(27).trimmed());
 
     if (!IsWisconsin(s)) {
         s.wind.MeanRoofHght = in.text(28);

@@ -426,6 +426,16 @@ TEST_F(DesignFile, WisconsinInAnyCaseSkipsTheWindBlockOnReading) {
     }
 }
 
+TEST_F(DesignFile, ABlankAroundTheCodesNameStillNamesIt) {
+    DesignState s = ColumnIbc();
+    s.BuildingCode = plx::CodeChoice::FromText(QStringLiteral(" UBC "));
+    ASSERT_TRUE(plx::WriteDesignFile(path(), s, {}, nullptr));
+    DesignState back = Sentinels();
+    DesignFileExtras xb;
+    ASSERT_EQ(read(path(), back, xb), QString());
+    EXPECT_EQ(back.BuildingCode, plx::CodeKind::Ubc);
+}
+
 TEST_F(DesignFile, EmptyMeanRoofHeightKeepsRoofHeight) {
     DesignState s = ColumnIbc();
     s.wind.MeanRoofHght.clear();
